@@ -1,0 +1,213 @@
+#include "Engine/Core/GameObject.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/World.h"
+#include "Engine/Reflection/ClassBuilder.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() { MarkDestroyed(); }
+
+GameObject* GameObject::Create(const std::string& name) {
+  return Create(name, ClassOf<Transform>(), &World::current().activeScene());
+}
+
+GameObject* GameObject::Create(const std::string& name, const ClassInfo& transformClass, Scene* scene) {
+  World& world = World::current();
+  if (!scene) scene = &world.activeScene();
+  if (!transformClass.IsA(&ClassOf<Transform>()) || !transformClass.create)
+    throw SceneError("'" + transformClass.name + "' is not a transform class");
+  GameObject* object = world.NewObject(name, scene);
+  void* raw = transformClass.create();
+  auto* transform = static_cast<Transform*>(transformClass.UpcastTo(raw, &ClassOf<Transform>()));
+  object->transform_ = transform;
+  object->Attach(std::unique_ptr<Component>(transform));
+  return object;
+}
+
+bool GameObject::activeInHierarchy() const {
+  const GameObject* o = this;
+  while (true) {
+    if (!o->activeSelf_ || !o->alive()) return false;
+    Transform* parent = o->transform_->parent_;
+    if (!parent) break;
+    o = parent->gameObject_;
+  }
+  return o->scene_ && o->scene_->live();
+}
+
+Scene* GameObject::scene() const {
+  const GameObject* o = this;
+  while (o->transform_->parent_) o = o->transform_->parent_->gameObject_;
+  return o->scene_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || !alive()) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  const bool now = activeInHierarchy();
+  if (!was && now) World::current().ActivateTree(this);
+  else if (was && !now) World::current().DeactivateTree(this);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  World& world = World::current();
+  world.Register(c);
+  if (activeInHierarchy()) {
+    c->awoken_ = true;
+    world.Call(c, &Component::Awake, "Awake");
+    if (c->alive() && activeInHierarchy()) world.EnableComponent(c);
+  }
+  return c;
+}
+
+Component* GameObject::AddComponent(const ClassInfo& cls) {
+  if (!cls.isComponent || !cls.create) throw SceneError("'" + cls.name + "' is not a component class");
+  void* raw = cls.create();
+  auto* component = static_cast<Component*>(cls.UpcastTo(raw, &ClassOf<Component>()));
+  if (!component) {
+    cls.destroy(raw);
+    throw SceneError("'" + cls.name + "' does not name its base classes up to Component");
+  }
+  return Attach(std::unique_ptr<Component>(component));
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+  const GameObject* current = this;
+  size_t start = 0;
+  while (current && start <= path.size()) {
+    size_t end = path.find('/', start);
+    std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!part.empty() && part != ".") {
+      const GameObject* next = nullptr;
+      for (Transform* child : current->transform_->children())
+        if (child->gameObject_->alive() && child->gameObject_->name_ == part) {
+          next = child->gameObject_;
+          break;
+        }
+      current = next;
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return const_cast<GameObject*>(current);
+}
+
+std::string GameObject::path() const {
+  std::string result = name_;
+  for (Transform* p = transform_->parent_; p; p = p->parent_) result = p->gameObject_->name_ + "/" + result;
+  return result;
+}
+
+void GameObject::Destroy(GameObject* object) {
+  if (object && object->alive()) World::current().DestroyObject(object);
+}
+
+void GameObject::Destroy(Component* component) {
+  if (!component || !component->alive()) return;
+  if (component == component->gameObject()->transform_) throw SceneError("a transform cannot be destroyed on its own");
+  World::current().DestroyComponent(component, true);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->alive()) return;
+  GameObject* root = object;
+  while (root->transform_->parent_) root = root->transform_->parent_->gameObject_;
+  World& world = World::current();
+  Scene* target = &world.persistentScene();
+  if (root->scene_ == target) return;
+  auto& roots = root->scene_->roots_;
+  roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+  root->scene_ = target;
+  target->roots_.push_back(root);
+}
+
+}  // namespace engine
+
+#include <unordered_map>
+
+#include "Engine/Reflection/FieldWalk.h"
+
+namespace engine {
+namespace {
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
+const ClassInfo& ComponentClass(const Component* c) {
+  const ClassInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
+  if (!info) throw SceneError(std::string("cannot copy an unregistered component class ") + typeid(*c).name());
+  return *info;
+}
+}  // namespace
+
+static GameObject* CloneTree(const GameObject* original, Scene* scene, CloneMap& map) {
+  const ClassInfo& transformClass = ComponentClass(original->transform());
+  GameObject* copy = GameObject::Create(original->name(), transformClass, scene);
+  map[original] = copy;
+  map[original->transform()] = copy->transform();
+  CopyFields(transformClass, dynamic_cast<void*>(copy->transform()), dynamic_cast<const void*>(original->transform()));
+  for (size_t i = 1; i < original->components().size(); ++i) {
+    const Component* c = original->components()[i].get();
+    if (!c->alive()) continue;
+    const ClassInfo& cls = ComponentClass(c);
+    Component* added = copy->AddComponent(cls);
+    CopyFields(cls, dynamic_cast<void*>(added), dynamic_cast<const void*>(c));
+    map[c] = added;
+  }
+  for (Transform* child : original->transform()->children()) {
+    if (!child->gameObject()->alive()) continue;
+    GameObject* childCopy = CloneTree(child->gameObject(), scene, map);
+    childCopy->transform()->SetParent(copy->transform(), false);
+  }
+  copy->SetActive(original->activeSelf());
+  return copy;
+}
+
+GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+  return InstantiateMapped(original, parent, worldPositionStays, nullptr, nullptr);
+}
+
+GameObject* GameObject::InstantiateMapped(const GameObject* original, Transform* parent, bool worldPositionStays,
+                                          const Component* find, Component** found) {
+  if (!original || !original->alive()) throw MissingReferenceError("the template to copy does not exist");
+  World& world = World::current();
+  CloneMap map;
+  // Built where nothing wakes, then moved into place.
+  GameObject* root = CloneTree(original, &world.templateScene(), map);
+  for (const auto& [from, to] : map) {
+    auto* component = dynamic_cast<Component*>(to);
+    if (!component || component == component->gameObject()->transform()) continue;
+    const ClassInfo& cls = ComponentClass(component);
+    ForEachField(cls, dynamic_cast<void*>(component), [&](const FieldInfo& f, void* address) {
+      ForEachHandle(*f.type, address, [&](const TypeDesc& t, void* handle) {
+        auto it = map.find(t.handleGet(handle));
+        if (it != map.end()) t.handleSet(handle, it->second);
+      });
+    });
+  }
+  if (find && found) {
+    auto it = map.find(find);
+    *found = it == map.end() ? nullptr : static_cast<Component*>(it->second);
+  }
+  if (parent) {
+    root->transform()->SetParent(parent, worldPositionStays);
+  } else {
+    auto& roots = world.templateScene().roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    root->scene_ = &world.activeScene();
+    root->scene_->roots_.push_back(root);
+    root->transform()->localPosition = original->transform()->position();
+    root->transform()->localRotation = original->transform()->rotation();
+    if (root->activeInHierarchy()) world.ActivateTree(root);
+  }
+  return root;
+}
+
+}  // namespace engine

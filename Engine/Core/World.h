@@ -1,0 +1,142 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+
+// Phases of one frame, in order:
+//   Input      events have been pumped: input actions and pointer events are dispatched
+//   (fixed steps: FixedUpdate, 0.02 s each, accumulated; at most kMaxFixedStepsPerFrame)
+//   (Update)
+//   Tween      tweens advance; their completions run here
+//   (LateUpdate)
+//   Animation  animators and skeletons advance
+//   Render     the frame is drawn
+//   EndOfFrame scene switches happen, destroyed objects are freed
+enum class FramePhase { Input, Tween, Animation, Render, EndOfFrame };
+
+// The engine instance: scenes, every scene object, the frame loop and the per-world services.
+// One world exists at a time (World::current()); tests make a fresh one per case.
+class World {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+  // A frame longer than this counts as this long, so a stall never triggers a long catch-up.
+  static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static bool exists();
+
+  // Runs one frame of `frameTime` seconds (see FramePhase).
+  void Step(float frameTime);
+  uint64_t frameCount() const { return frameCount_; }
+  float time() const { return time_; }
+
+  Scene& activeScene() const { return *active_; }
+  Scene& persistentScene() const { return *persistent_; }
+  // Where templates loaded from content live: never live, never updated.
+  Scene& templateScene() const { return *templates_; }
+  // Replaces every regular scene by a new empty scene named `name` (single mode), which becomes
+  // the active scene; live at once unless it is to be built first and then made live.
+  Scene& ResetScenes(const std::string& name, bool live = true);
+  // Makes a scene built while not live (a loaded scene) live and wakes its objects.
+  void MakeLive(Scene& scene);
+  // A new regular scene that is not live yet, to build into.
+  Scene& CreateScene(const std::string& name);
+
+  // Per-world services, created on first use and destroyed with the world, last first.
+  template <class S>
+  S& Service();
+  template <class S>
+  S* FindService() const;
+
+  int AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(int id);
+
+  // Runs `fn`; a throw is logged at error level with `where` and swallowed.
+  static void Guarded(const std::string& where, const std::function<void()>& fn);
+
+  // Screen size in pixels as the platform reports it (the window, or the headless default).
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  GameObject* NewObject(const std::string& name, Scene* scene);
+  void Register(Component* component);
+  void ActivateTree(GameObject* object);
+  void DeactivateTree(GameObject* object);
+  void EnableComponent(Component* component);
+  void DisableComponent(Component* component);
+  void DestroyObject(GameObject* object);
+  void DestroyComponent(Component* component, bool detach);
+  void RunStarts();
+  void RunPhase(void (Component::*call)(), const char* callName);
+  void RunHooks(FramePhase phase);
+  void EndOfFrame();
+  void Call(Component* component, void (Component::*call)(), const char* callName);
+  void DestroyScene(Scene& scene);
+
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  Scene* templates_ = nullptr;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> pendingFree_;
+  std::vector<std::unique_ptr<Component>> pendingFreeComponents_;
+  std::vector<Component*> components_;  // every component of live scenes; nulls are compacted
+  bool componentsDirty_ = false;
+  std::vector<Component*> pendingStart_;
+
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  int nextHookId_ = 1;
+
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+
+  float accumulator_ = 0.0f;
+  float time_ = 0.0f;
+  uint64_t frameCount_ = 0;
+  int screenWidth_ = 1280;
+  int screenHeight_ = 720;
+  bool tearingDown_ = false;
+};
+
+template <class S>
+S* World::FindService() const {
+  for (const auto& [type, ptr] : services_)
+    if (type == std::type_index(typeid(S))) return static_cast<S*>(ptr.get());
+  return nullptr;
+}
+
+template <class S>
+S& World::Service() {
+  if (S* s = FindService<S>()) return *s;
+  auto ptr = std::make_shared<S>();
+  S* raw = ptr.get();
+  services_.emplace_back(std::type_index(typeid(S)), std::move(ptr));
+  return *raw;
+}
+
+}  // namespace engine
