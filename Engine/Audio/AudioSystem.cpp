@@ -1,0 +1,54 @@
+#include "Engine/Audio/AudioSystem.h"
+
+#include "Engine/Audio/HeadlessAudioBackend.h"
+#include "Engine/Audio/SdlAudioBackend.h"
+#include "Engine/Core/Log.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<AudioBackend>& Current() {
+  static std::unique_ptr<AudioBackend> current;
+  return current;
+}
+}  // namespace
+
+AudioBackend& AudioSystem::Open(bool headless) {
+  if (!headless) {
+    auto sdl = SdlAudioBackend::Create();
+    if (sdl) return Use(std::move(sdl));
+    Log::Error("No sound device; sounds are muted (headless audio)");
+  }
+  return Use(std::make_unique<HeadlessAudioBackend>());
+}
+
+AudioBackend& AudioSystem::Use(std::unique_ptr<AudioBackend> backend) {
+  auto& current = Current();
+  if (current) current->StopAll();
+  current = std::move(backend);
+  Log::Info(std::string("Audio backend: ") + current->name());
+  return *current;
+}
+
+void AudioSystem::Close() {
+  auto& current = Current();
+  if (current) current->StopAll();
+  current.reset();
+}
+
+AudioBackend& AudioSystem::backend() {
+  auto& current = Current();
+  if (!current) current = std::make_unique<HeadlessAudioBackend>();
+  return *current;
+}
+
+bool AudioSystem::isOpen() { return Current() != nullptr; }
+
+void AudioSystem::Update(float deltaTime) {
+  if (auto& current = Current()) current->Update(deltaTime);
+}
+
+void AudioSystem::RefreshGains() {
+  if (auto& current = Current()) current->RefreshGains();
+}
+
+}  // namespace engine

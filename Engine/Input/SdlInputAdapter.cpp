@@ -1,0 +1,149 @@
+#include "Engine/Input/SdlInputAdapter.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "Engine/Input/InputState.h"
+
+namespace engine {
+namespace {
+
+Key KeyOf(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+  // SDL orders the digit row 1..9, 0.
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+  switch (code) {
+    case SDL_SCANCODE_0: return Key::Digit0;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RETURN: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_COMMA: return Key::Comma;
+    case SDL_SCANCODE_PERIOD: return Key::Period;
+    case SDL_SCANCODE_SLASH: return Key::Slash;
+    case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
+    case SDL_SCANCODE_APOSTROPHE: return Key::Quote;
+    case SDL_SCANCODE_MINUS: return Key::Minus;
+    case SDL_SCANCODE_EQUALS: return Key::Equals;
+    case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
+    case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
+    case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
+    case SDL_SCANCODE_GRAVE: return Key::Backquote;
+    case SDL_SCANCODE_LEFT: return Key::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return Key::RightArrow;
+    case SDL_SCANCODE_UP: return Key::UpArrow;
+    case SDL_SCANCODE_DOWN: return Key::DownArrow;
+    case SDL_SCANCODE_HOME: return Key::Home;
+    case SDL_SCANCODE_END: return Key::End;
+    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+    case SDL_SCANCODE_INSERT: return Key::Insert;
+    case SDL_SCANCODE_DELETE: return Key::Delete;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
+    case SDL_SCANCODE_RALT: return Key::RightAlt;
+    case SDL_SCANCODE_AC_BACK: return Key::AndroidBack;
+    default: return Key::None;
+  }
+}
+
+std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+// Touch is the primary pointer: the first finger down drives the left button until it lifts;
+// other fingers are ignored. SDL's own touch-to-mouse events are dropped, so a tap counts once.
+SDL_FingerID gPrimaryFinger = 0;
+bool gHasPrimaryFinger = false;
+
+glm::vec2 FingerPosition(const SDL_TouchFingerEvent& e) {
+  SDL_Window* window = SDL_GetWindowFromID(e.windowID);
+  if (!window) window = SDL_GetMouseFocus();
+  if (!window) window = SDL_GetKeyboardFocus();
+  int w = 1, h = 1;
+  if (window) SDL_GetWindowSize(window, &w, &h);
+  return {e.x * static_cast<float>(w), e.y * static_cast<float>(h)};
+}
+
+}  // namespace
+
+void BeginInputFrame() { InputState::BeginFrame(); }
+
+void TranslateSdlEvent(const void* sdlEvent) {
+  if (!sdlEvent) return;
+  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) return;  // a held key types once
+      InputState::SimulateKey(KeyOf(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+      return;
+
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      InputState::SimulatePointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      return;
+
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return;
+      auto button = ButtonOf(e.button.button);
+      if (!button) return;
+      InputState::SimulatePointerMove({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      InputState::SimulateMouseButton(*button, e.type == SDL_MOUSEBUTTONDOWN);
+      return;
+    }
+
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+      float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      InputState::SimulateWheel({e.wheel.preciseX * sign, e.wheel.preciseY * sign});
+      return;
+    }
+
+    case SDL_FINGERDOWN:
+      if (gHasPrimaryFinger) return;
+      gHasPrimaryFinger = true;
+      gPrimaryFinger = e.tfinger.fingerId;
+      InputState::SimulatePointerMove(FingerPosition(e.tfinger));
+      InputState::SimulateMouseButton(MouseButton::Left, true);
+      return;
+
+    case SDL_FINGERMOTION:
+      if (!gHasPrimaryFinger || e.tfinger.fingerId != gPrimaryFinger) return;
+      InputState::SimulatePointerMove(FingerPosition(e.tfinger));
+      return;
+
+    case SDL_FINGERUP:
+      if (!gHasPrimaryFinger || e.tfinger.fingerId != gPrimaryFinger) return;
+      gHasPrimaryFinger = false;
+      InputState::SimulatePointerMove(FingerPosition(e.tfinger));
+      InputState::SimulateMouseButton(MouseButton::Left, false);
+      return;
+
+    case SDL_WINDOWEVENT:
+      // Keys released while another window has focus never reach us: let go of them now.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputState::ReleaseAll();
+      return;
+
+    default:
+      return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "Engine/Platform/Vibration.h"
+
+struct _SDL_Haptic;
+
+namespace engine {
+
+// Rumble on the first haptic device SDL finds (a phone's motor, a gamepad). Without one, or
+// when it cannot rumble, Play does nothing.
+class SdlVibration : public Vibration {
+ public:
+  SdlVibration();
+  ~SdlVibration() override;
+  void Play(float duration, float intensity, float sharpness) override;
+  bool hasDevice() const { return haptic_ != nullptr; }
+
+ private:
+  _SDL_Haptic* haptic_ = nullptr;
+  bool subsystem_ = false;
+};
+
+}  // namespace engine

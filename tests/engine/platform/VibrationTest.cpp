@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Platform/RecordingVibration.h"
+
+using namespace engine;
+
+TEST(Vibration, TheInstalledServiceReceivesEveryCallInOrder) {
+  auto previous = Vibration::Use(std::make_unique<RecordingVibration>());
+  auto& recorder = static_cast<RecordingVibration&>(Vibration::current());
+  Vibration::current().Play(0.05f, 0.05f, 0.1f);
+  Vibration::current().Play(0.05f, 0.05f, 0.1f);
+  Vibration::current().Play(1.0f, 0.5f, 0.0f);
+  ASSERT_EQ(recorder.calls().size(), 3u);
+  EXPECT_EQ(recorder.calls()[0].duration, 0.05f);
+  EXPECT_EQ(recorder.calls()[0].intensity, 0.05f);
+  EXPECT_EQ(recorder.calls()[0].sharpness, 0.1f);
+  EXPECT_EQ(recorder.calls()[2].duration, 1.0f);
+
+  Vibration::Use(nullptr);
+  Vibration::current().Play(0.05f, 0.05f, 0.1f);  // the do-nothing service is always there
+  Vibration::Use(std::move(previous));
+}
