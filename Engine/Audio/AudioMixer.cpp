@@ -168,7 +168,8 @@ void AudioMixerParameterSetting::Reflect(ClassBuilder<AudioMixerParameterSetting
 }
 
 void AudioMixer::Reflect(ClassBuilder<AudioMixer>& b) {
-  b.Field("groups", &AudioMixer::groups)
+  b.Base<Asset>()
+      .Field("groups", &AudioMixer::groups)
       .Field("exposedParameters", &AudioMixer::exposedParameters)
       .AfterRead(&AudioMixer::AfterRead);
 }

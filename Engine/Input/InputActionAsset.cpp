@@ -51,7 +51,7 @@ void InputActionAsset::Validate() const {
 }
 
 void InputActionAsset::Reflect(ClassBuilder<InputActionAsset>& b) {
-  b.Field("maps", &InputActionAsset::maps).AfterRead(&InputActionAsset::AfterRead);
+  b.Base<Asset>().Field("maps", &InputActionAsset::maps).AfterRead(&InputActionAsset::AfterRead);
 }
 
 }  // namespace engine
