@@ -1,0 +1,162 @@
+#include "Engine/Render/TextLayout.h"
+
+#include <cmath>
+
+#include "Engine/Render/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+// Scripts that break between any two characters.
+bool IsWide(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF) ||
+         (c >= 0x2600 && c <= 0x27BF);  // symbols such as '☆' sit inside Chinese sentences
+}
+
+// Punctuation that must not start a line (it stays with the character before it).
+bool NoLineStart(char32_t c) {
+  switch (c) {
+    case U'，': case U'。': case U'！': case U'？': case U'、': case U'；': case U'：':
+    case U'）': case U'」': case U'』': case U'》': case U'〉': case U'】': case U'…':
+    case U'”': case U'’': case U',': case U'.': case U'!': case U'?': case U';': case U':':
+    case U')': case U']':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Punctuation that must not end a line (it stays with the character after it).
+bool NoLineEnd(char32_t c) {
+  switch (c) {
+    case U'（': case U'「': case U'『': case U'《': case U'〈': case U'【': case U'“':
+    case U'‘': case U'(': case U'[':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+}  // namespace
+
+bool TextLayout::Update(GlyphAtlas& atlas, std::string_view text, const TextParams& params) {
+  if (atlas_ == &atlas && generation_ == atlas.generation() && params == params_ && text == text_)
+    return false;
+  text_.assign(text);
+  params_ = params;
+  atlas_ = &atlas;
+  // A full atlas starts over in the middle of a layout; the second try then finds every
+  // glyph of this text on the fresh pages.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    uint32_t generation = atlas.generation();
+    Layout(atlas);
+    generation_ = generation;
+    if (atlas.generation() == generation) break;
+  }
+  generation_ = atlas.generation();
+  return true;
+}
+
+void TextLayout::Layout(GlyphAtlas& atlas) {
+  const TextParams& p = params_;
+  RichText::Parse(text_, p.color, p.align, chars_, p.rich);
+  lines_.clear();
+  quads_.clear();
+  const int size = p.fontSize;
+  const Font::Metrics metrics = atlas.metrics(size);
+  lineHeight_ = std::round(float(metrics.lineSkip) * p.lineSpacing);
+  const bool wrapping = p.wrap && p.width > 0;
+  const int spaceAdvance = atlas.Get(U' ', size).advance;
+
+  const size_t n = chars_.size();
+  advances_.resize(n);
+  glyphs_.assign(n, nullptr);
+  auto pushLine = [&](size_t first, size_t end) {
+    size_t last = end;
+    while (last > first && IsBlank(chars_[last - 1].codepoint)) --last;
+    float width = 0;
+    for (size_t i = first; i < last; ++i) width += float(advances_[i]);
+    HAlign align = first < end ? chars_[first].align : p.align;
+    lines_.push_back({uint32_t(first), uint32_t(end), width, align});
+  };
+  auto canBreakBefore = [&](size_t i) {
+    char32_t prev = chars_[i - 1].codepoint, cur = chars_[i].codepoint;
+    if (IsBlank(cur) || NoLineStart(cur) || NoLineEnd(prev)) return false;
+    return IsBlank(prev) || IsWide(cur) || IsWide(prev);
+  };
+
+  // Pass 1: advances and line breaks.
+  size_t lineStart = 0, lastBreak = 0;
+  float pen = 0, hardPen = 0, hardContent = 0;
+  preferredWidth_ = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const char32_t cp = chars_[i].codepoint;
+    if (cp == U'\n') {
+      advances_[i] = 0;
+      pushLine(lineStart, i);
+      lineStart = i + 1;
+      lastBreak = 0;
+      pen = 0;
+      preferredWidth_ = std::max(preferredWidth_, hardContent);
+      hardPen = hardContent = 0;
+      continue;
+    }
+    int advance;
+    if (cp == U'\t')
+      advance = 4 * spaceAdvance;
+    else if (cp < 0x20 || cp == 0x7F)
+      advance = 0;
+    else {
+      const GlyphAtlas::Glyph& g = atlas.Get(cp, size);
+      advance = g.advance;
+      if (g.width > 0) glyphs_[i] = &g;
+    }
+    advances_[i] = advance;
+    hardPen += float(advance);
+    if (!IsBlank(cp)) hardContent = hardPen;
+
+    if (!wrapping) continue;
+    if (i > lineStart && canBreakBefore(i)) lastBreak = i;
+    // Blanks may hang past the edge; they are not counted in the line's width.
+    if (!IsBlank(cp) && i > lineStart && pen + float(advance) > p.width) {
+      size_t at = lastBreak > lineStart ? lastBreak : i;
+      pushLine(lineStart, at);
+      lineStart = at;
+      lastBreak = 0;
+      pen = 0;
+      for (size_t k = at; k < i; ++k) pen += float(advances_[k]);
+    }
+    pen += float(advance);
+  }
+  pushLine(lineStart, n);
+  preferredWidth_ = std::max(preferredWidth_, hardContent);
+  preferredHeight_ = lineHeight_ * float(lines_.size());
+
+  // Pass 2: glyph quads.
+  const float boxWidth = p.width > 0 ? p.width : preferredWidth_;
+  float top = 0;
+  if (p.verticalAlign == VAlign::Middle) top = (p.height - preferredHeight_) * 0.5f;
+  if (p.verticalAlign == VAlign::Bottom) top = p.height - preferredHeight_;
+  top = std::round(top);
+  for (size_t li = 0; li < lines_.size(); ++li) {
+    const Line& line = lines_[li];
+    float x = 0;
+    if (line.align == HAlign::Center) x = (boxWidth - line.width) * 0.5f;
+    if (line.align == HAlign::Right) x = boxWidth - line.width;
+    x = std::round(x);  // whole pixels keep glyphs sharp
+    const float lineTop = top + lineHeight_ * float(li);
+    for (uint32_t i = line.first; i < line.end; ++i) {
+      if (const GlyphAtlas::Glyph* g = glyphs_[i])
+        quads_.push_back({{x + float(g->offsetX), lineTop + float(g->offsetY), float(g->width),
+                           float(g->height)},
+                          g->uv, g->texture, chars_[i].color});
+      x += float(advances_[i]);
+    }
+  }
+}
+
+}  // namespace engine
