@@ -22,6 +22,11 @@ class AudioMixerGroup : public Asset {
   // Linear gain of this group times that of every group above it; 0 when any is silent.
   float gain() const;
 
+  // The group named by a content key "<mixer resource>/<group path>", e.g. "QuilmarMixer/Music"
+  // or "QuilmarMixer/Master/Music"; nullptr when there is no such mixer or group. Content
+  // references to groups resolve through this.
+  static std::shared_ptr<AudioMixerGroup> FindByKey(const std::string& key);
+
  private:
   friend class AudioMixer;
   AudioMixer* mixer_ = nullptr;

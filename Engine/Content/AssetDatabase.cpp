@@ -29,6 +29,15 @@ void AssetDatabase::RegisterFileLoader(const std::string& extension, FileLoader 
   FileLoaders()[extension] = std::move(loader);
 }
 
+namespace {
+std::vector<AssetDatabase::KeyResolver>& KeyResolvers() {
+  static std::vector<AssetDatabase::KeyResolver> resolvers;
+  return resolvers;
+}
+}  // namespace
+
+void AssetDatabase::RegisterKeyResolver(KeyResolver resolver) { KeyResolvers().push_back(std::move(resolver)); }
+
 std::string AssetDatabase::ReadTextFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(file.string() + ": cannot be read");
@@ -96,7 +105,11 @@ std::shared_ptr<Asset> AssetDatabase::LoadByKey(const std::string& key) {
   const fs::path relative(key);
   const std::string ext = relative.extension().string();
   auto loader = FileLoaders().find(ext);
-  if (loader == FileLoaders().end()) return nullptr;
+  if (loader == FileLoaders().end()) {
+    for (const auto& resolve : KeyResolvers())
+      if (auto asset = resolve(key)) return loaded_[key] = asset;
+    return nullptr;
+  }
   auto file = Paths::FindContent(relative);
   if (!file) return nullptr;
   auto asset = loader->second(*file, key);

@@ -42,6 +42,10 @@ class AssetDatabase {
   // Loaders of plain files by extension (".svg", ".png", ".wav"); the path is absolute.
   using FileLoader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& key)>;
   static void RegisterFileLoader(const std::string& extension, FileLoader loader);
+  // Resolvers for keys that are neither catalogue keys nor files, such as "QuilmarMixer/Music"
+  // (a group inside a mixer resource); each returns nullptr for a key it does not know.
+  using KeyResolver = std::function<std::shared_ptr<Asset>(const std::string& key)>;
+  static void RegisterKeyResolver(KeyResolver resolver);
 
   // Reads one content file of the form {"$type": "<Class>", ...}: a data asset of a registered
   // class, or a "Template" with an object tree under "root".

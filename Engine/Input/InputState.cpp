@@ -68,11 +68,7 @@ bool ValidButton(MouseButton b) {
 }
 }  // namespace
 
-void InputState::BeginFrame() {
-  State& s = S();
-  ClearFrame(s);
-  s.frame = Time::frameCount() + 1;
-}
+void InputState::BeginFrame() { ForWriting(); }
 
 void InputState::Reset() { S() = State{}; }
 

@@ -14,8 +14,9 @@ namespace engine {
 // Frame bookkeeping: the "this frame" part (went down, went up, the ordered event lists) belongs
 // to one frame. Events arriving between two frames (SDL polling, or a test's Simulate* calls)
 // belong to the next frame: the first of them clears what the previous frame saw. A frame with
-// no events sees nothing went down or up. BeginFrame() does that clearing explicitly (the SDL
-// runner calls it before polling). "Is pressed" survives frames until the release.
+// no events sees nothing went down or up. BeginFrame() does that clearing without an event (the
+// runners call it before polling); events already waiting for the coming frame are kept, so a
+// test may simulate, then run the frame. "Is pressed" survives frames until the release.
 //
 // Touch drives the mouse's left button and the pointer position (primary finger only).
 class InputState {

@@ -69,3 +69,18 @@ TEST_F(GameContent, TheSynthesisedSoundsLoadByPathWithTheirLengths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameContent, MixerGroupsResolveFromContentKeys) {
+  auto music = AssetCatalogue::LoadAsset<AudioMixerGroup>("QuilmarMixer/Music");
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->path(), "Master/Music");
+  EXPECT_EQ(music->audioMixer(), Resources::Load<AudioMixer>("QuilmarMixer").get());
+  EXPECT_EQ(AssetCatalogue::LoadAsset<AudioMixerGroup>("QuilmarMixer/Master/SoundEffect")->name(), "SoundEffect");
+  EXPECT_FALSE(AssetCatalogue::LoadAsset<AudioMixerGroup>("QuilmarMixer/Voice"));
+  EXPECT_FALSE(AssetCatalogue::LoadAsset<AudioMixerGroup>("NoSuchMixer/Music"));
+  EXPECT_FALSE(AssetCatalogue::LoadAsset<AudioMixerGroup>("InputActions/Music")) << "not a mixer";
+}
+
+}  // namespace

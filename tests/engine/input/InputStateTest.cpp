@@ -81,16 +81,23 @@ TEST_F(InputFrames, MouseReleasedThisFrameAndPointerEvents) {
   EXPECT_TRUE(InputState::pointerEvents().empty());
 }
 
-TEST_F(InputFrames, BeginFrameClearsTheLastFrameEvenBeforeAnyEvent) {
+TEST_F(InputFrames, BeginFrameClearsTheLastFrameButKeepsWhatWaitsForTheNext) {
   InputState::SimulateKey(Key::Escape, true);
   NextFrame();
   InputState::BeginFrame();  // the SDL runner: before polling
   NextFrame();
   EXPECT_FALSE(InputState::GetKeyDown(Key::Escape));
   EXPECT_TRUE(InputState::GetKey(Key::Escape));
+  InputState::SimulateKey(Key::Escape, false);
+  InputState::BeginFrame();  // the headless runner: after the test simulated, before the frame
+  NextFrame();
+  EXPECT_TRUE(InputState::GetKeyUp(Key::Escape)) << "events waiting for the frame are kept";
+  InputState::SimulateKey(Key::Q, true);
   InputState::ReleaseAll();
   NextFrame();
-  EXPECT_TRUE(InputState::GetKeyUp(Key::Escape));
+  EXPECT_TRUE(InputState::GetKeyDown(Key::Q));
+  EXPECT_TRUE(InputState::GetKeyUp(Key::Q));
+  EXPECT_FALSE(InputState::GetKey(Key::Q));
 }
 
 TEST(Keys, NamesForPathsAndForPlayers) {
