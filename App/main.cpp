@@ -1,1 +1,116 @@
-int main() { return 0; }
+// Thimbleworth: parses the command line, boots the engine with the first scene, runs the loop.
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <SDL.h>
+
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/HeadlessRunner.h"
+#include "Engine/Platform/SdlRunner.h"
+#include "Engine/Render/Font.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Main";
+
+void PrintHelp() {
+  std::cout << "Thimbleworth " << engine::Application::version() << "\n"
+            << "Usage: thimbleworth [options]\n"
+            << "  --headless        run without a window or sound device (frames of 1/60 s)\n"
+            << "  --frames N        run N frames, then quit as closing the window does\n"
+            << "  --data-dir DIR    folder for saves and the log (or THIMBLEWORTH_DATA_DIR)\n"
+            << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
+            << "  --help            show this help\n";
+}
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* env = std::getenv("THIMBLEWORTH_DATA_DIR"); env && *env) return env;
+  if (char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth")) {
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    return path;
+  }
+  return std::filesystem::current_path() / "thimbleworth-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false;
+  int frames = -1;
+  std::filesystem::path dataDir;
+  std::string font;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "thimbleworth: " << name << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      return 0;
+    } else if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--frames") {
+      const std::string v = value("--frames");
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (!end || *end || n < 0) {
+        std::cerr << "thimbleworth: --frames needs a whole number, not '" << v << "'\n";
+        return 2;
+      }
+      frames = static_cast<int>(n);
+    } else if (arg == "--data-dir") {
+      dataDir = value("--data-dir");
+    } else if (arg == "--font") {
+      font = value("--font");
+    } else {
+      std::cerr << "thimbleworth: unknown option '" << arg << "' (see --help)\n";
+      return 2;
+    }
+  }
+
+  if (dataDir.empty()) dataDir = DefaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    std::cerr << "thimbleworth: cannot use the data folder " << dataDir << ": " << ec.message() << "\n";
+    return 1;
+  }
+  engine::Paths::SetPersistentDataPath(dataDir);
+  engine::Log::SetFile((dataDir / "thimbleworth.log").string());
+  engine::Random::Seed(static_cast<uint32_t>(std::time(nullptr)));
+  if (!font.empty()) engine::Font::SetOverridePath(font);
+
+  int run = 0;
+  {
+    engine::World world;
+    engine::AudioSystem::Open(headless);
+    if (headless) {
+      engine::SceneManager::LoadScene(kFirstScene);
+      engine::HeadlessRunner runner(world);
+      run = runner.Run(frames < 0 ? INT32_MAX : frames);
+    } else {
+      engine::SdlRunner runner(world);
+      if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
+      engine::SceneManager::LoadScene(kFirstScene);
+      run = runner.Run(frames);
+    }
+  }
+  engine::AudioSystem::Close();
+  engine::Log::Info("quit after " + std::to_string(run) + " frames");
+  engine::Log::SetFile("");
+  return 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,9 @@ class Random {
   // Uniform integer in [min, maxExclusive); min when the range is empty.
   static int Range(int min, int maxExclusive);
   static std::mt19937& Generator();
+  // Tests: the next calls of value() (and so of Range) return these, in order, before the
+  // generator takes over again.
+  static void Script(std::vector<float> values);
 };
 
 }  // namespace engine

@@ -293,6 +293,7 @@ void World::Step(float frameTime) {
   RunPhase(&Component::LateUpdate, "LateUpdate");
   RunHooks(FramePhase::Animation);
   RunHooks(FramePhase::Render);
+  RunHooks(FramePhase::Present);
   RunHooks(FramePhase::EndOfFrame);
   EndOfFrame();
 }

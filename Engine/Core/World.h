@@ -20,9 +20,10 @@ class Transform;
 //   Tween      tweens advance; their completions run here
 //   (LateUpdate)
 //   Animation  animators and skeletons advance
-//   Render     the frame is drawn
+//   Render     the frame is drawn, back to front
+//   Present    the drawn frame is shown
 //   EndOfFrame scene switches happen, destroyed objects are freed
-enum class FramePhase { Input, Tween, Animation, Render, EndOfFrame };
+enum class FramePhase { Input, Tween, Animation, Render, Present, EndOfFrame };
 
 // The engine instance: scenes, every scene object, the frame loop and the per-world services.
 // One world exists at a time (World::current()); tests make a fresh one per case.

@@ -1,0 +1,20 @@
+#pragma once
+#include "Engine/Core/Component.h"
+
+namespace engine {
+
+// A camera looking at the scene; its aspect follows the screen (width over height).
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;
+  float orthographicSize = 5.0f;
+  bool orthographic = false;
+
+  float aspect() const;
+  // The main camera: the first enabled camera of a live scene; nullptr when there is none.
+  static Camera* main();
+
+  static void Reflect(ClassBuilder<Camera>& b);
+};
+
+}  // namespace engine

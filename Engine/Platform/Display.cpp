@@ -1,0 +1,29 @@
+#include "Engine/Platform/Display.h"
+
+#include "Engine/Core/World.h"
+#include "Engine/Render/Renderer.h"
+
+namespace engine {
+
+Display::Display() {
+  World& world = World::current();
+  renderHook_ = world.AddHook(FramePhase::Render, [this] {
+    if (!renderer_) return;
+    renderer_->BeginFrame();
+    renderer_->Clear(Color{0.93f, 0.90f, 0.84f, 1.0f});
+  });
+  presentHook_ = world.AddHook(FramePhase::Present, [this] {
+    if (renderer_) renderer_->Present();
+  });
+}
+
+Display::~Display() {
+  if (World::exists()) {
+    World::current().RemoveHook(renderHook_);
+    World::current().RemoveHook(presentHook_);
+  }
+}
+
+void Display::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+}  // namespace engine

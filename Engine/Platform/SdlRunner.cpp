@@ -1,0 +1,75 @@
+#include "Engine/Platform/SdlRunner.h"
+
+#include <SDL.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/SdlInputAdapter.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Display.h"
+#include "Engine/Render/SdlRenderer.h"
+
+namespace engine {
+
+SdlRunner::~SdlRunner() {
+  if (World::exists()) World::current().Service<Display>().SetRenderer(nullptr);
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlRunner::Open(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  window_ = window;
+  auto renderer = SdlRenderer::ForWindow(window);
+  if (!renderer) {
+    Log::Error("cannot create a renderer for the window");
+    return false;
+  }
+  int w = width, h = height;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &w, &h);
+  world_.SetScreenSize(w, h);
+  world_.Service<Display>().SetRenderer(std::move(renderer));
+  return true;
+}
+
+int SdlRunner::Run(int frames) {
+  auto* window = static_cast<SDL_Window*>(window_);
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  int run = 0;
+  while ((frames < 0 || run < frames) && !Application::IsQuitRequested()) {
+    BeginInputFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) Application::Quit();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        int w = event.window.data1, h = event.window.data2;
+        if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &w, &h);
+        world_.SetScreenSize(w, h);
+      }
+      TranslateSdlEvent(&event);
+    }
+    if (Application::IsQuitRequested()) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    world_.Step(dt);
+    ++run;
+    // Without vsync, keep to about 60 frames per second rather than spin.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+  }
+  return run;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+class World;
+
+// Runs a world in a real window: pumps SDL's events, steps the world with the measured frame
+// time, and ends when the window is closed or the game quits.
+class SdlRunner {
+ public:
+  explicit SdlRunner(World& world) : world_(world) {}
+  ~SdlRunner();
+  // Opens the window (resizable) and its renderer; false with a logged error when it cannot.
+  bool Open(const std::string& title, int width, int height);
+  // Runs until quit, or `frames` frames when frames >= 0; returns the number of frames run.
+  int Run(int frames = -1);
+
+ private:
+  World& world_;
+  void* window_ = nullptr;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace engine

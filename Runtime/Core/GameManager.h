@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "Runtime/Common/MonoGlobalSingleton.h"
+#include "Runtime/Core/GameController.h"
+
+namespace Quilmar {
+
+// The global game manager: created on first demand with the core object as its child, lives for
+// the whole run, and ticks the registered controllers each frame, the last registered first.
+class GameManager : public MonoGlobalSingleton<GameManager> {
+ public:
+  // In registration order; the same controller may stand in it more than once.
+  std::vector<std::shared_ptr<GameController>> gameControllers;
+
+  void RegisterController(std::shared_ptr<GameController> controller);
+  // Removes the first entry that is this controller.
+  void UnRegisterController(const GameController* controller);
+
+  // The first registered controller that is a T, or nullptr.
+  template <class T>
+  T* GetController() const {
+    for (const auto& c : gameControllers)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+
+  static void Reflect(engine::ClassBuilder<GameManager>& b);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace Quilmar

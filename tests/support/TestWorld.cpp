@@ -1,0 +1,67 @@
+#include "support/TestWorld.h"
+
+#include <fstream>
+#include <random>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Platform/Application.h"
+
+namespace testing_support {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path FreshDir(const std::string& what) {
+  static std::mt19937 names(std::random_device{}());
+  fs::path dir = fs::temp_directory_path() / ("thimbleworth-test-" + what + "-" + std::to_string(names()));
+  fs::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
+void TestWorld::SetUp() {
+  savedRoots_ = engine::Paths::contentRoots();
+  dataDir_ = FreshDir("data");
+  engine::Paths::SetPersistentDataPath(dataDir_);
+  engine::Random::Seed(12345);
+  engine::Log::SetEchoToStderr(false);
+  engine::Log::StartCapture();
+  engine::Application::ResetQuitRequest();
+  world = std::make_unique<engine::World>();
+}
+
+void TestWorld::TearDown() {
+  world.reset();
+  engine::Log::StopCapture();
+  engine::Log::SetEchoToStderr(true);
+  engine::Paths::SetContentRoots(savedRoots_);
+  std::error_code ec;
+  fs::remove_all(dataDir_, ec);
+  if (!contentDir_.empty()) fs::remove_all(contentDir_, ec);
+}
+
+void TestWorld::Frames(int count, float frameTime) {
+  engine::HeadlessRunner runner(*world);
+  for (int i = 0; i < count; ++i) runner.RunFrame(frameTime);
+}
+
+fs::path TestWorld::UseContent(const std::vector<std::pair<std::string, std::string>>& files) {
+  if (contentDir_.empty()) contentDir_ = FreshDir("content");
+  for (const auto& [path, text] : files) {
+    fs::path file = contentDir_ / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  engine::Paths::SetContentRoots({contentDir_});
+  return contentDir_;
+}
+
+std::string TestWorld::LogText() {
+  std::string text;
+  for (const auto& line : engine::Log::Captured())
+    text += (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") + line.text + "\n";
+  return text;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,37 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/World.h"
+#include "Engine/Platform/HeadlessRunner.h"
+
+namespace testing_support {
+
+// A fresh engine world per test: a temporary data folder, a seeded random source, the log
+// captured (and kept off the terminal), the game's real content unless a test supplies its own.
+class TestWorld : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs frames of the reference 1/60 s (or `frameTime`).
+  void Frames(int count, float frameTime = engine::HeadlessRunner::kReferenceFrameTime);
+  // Makes a content folder of its own holding `files` (relative path → text) and searches only it.
+  std::filesystem::path UseContent(const std::vector<std::pair<std::string, std::string>>& files);
+  std::filesystem::path dataDir() const { return dataDir_; }
+  // Every captured line, one per line, for failure messages.
+  static std::string LogText();
+
+  std::unique_ptr<engine::World> world;
+
+ private:
+  std::filesystem::path dataDir_;
+  std::filesystem::path contentDir_;
+  std::vector<std::filesystem::path> savedRoots_;
+};
+
+}  // namespace testing_support
