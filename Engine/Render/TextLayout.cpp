@@ -66,10 +66,13 @@ void TextLayout::Layout(GlyphAtlas& atlas) {
   RichText::Parse(text_, p.color, p.align, chars_, p.rich);
   lines_.clear();
   quads_.clear();
-  const int size = p.fontSize;
+  // Everything below is in screen pixels; the results are scaled back to local units last.
+  const float ppu = p.pixelsPerUnit > 0 ? p.pixelsPerUnit : 1.0f;
+  const int size = std::max(1, int(std::lround(p.fontSize * ppu)));
+  const float rectWidth = p.width * ppu, rectHeight = p.height * ppu;
   const Font::Metrics metrics = atlas.metrics(size);
   lineHeight_ = std::round(float(metrics.lineSkip) * p.lineSpacing);
-  const bool wrapping = p.wrap && p.width > 0;
+  const bool wrapping = p.wrap && rectWidth > 0;
   const int spaceAdvance = atlas.Get(U' ', size).advance;
 
   const size_t n = chars_.size();
@@ -122,7 +125,7 @@ void TextLayout::Layout(GlyphAtlas& atlas) {
     if (!wrapping) continue;
     if (i > lineStart && canBreakBefore(i)) lastBreak = i;
     // Blanks may hang past the edge; they are not counted in the line's width.
-    if (!IsBlank(cp) && i > lineStart && pen + float(advance) > p.width) {
+    if (!IsBlank(cp) && i > lineStart && pen + float(advance) > rectWidth) {
       size_t at = lastBreak > lineStart ? lastBreak : i;
       pushLine(lineStart, at);
       lineStart = at;
@@ -137,10 +140,10 @@ void TextLayout::Layout(GlyphAtlas& atlas) {
   preferredHeight_ = lineHeight_ * float(lines_.size());
 
   // Pass 2: glyph quads.
-  const float boxWidth = p.width > 0 ? p.width : preferredWidth_;
+  const float boxWidth = rectWidth > 0 ? rectWidth : preferredWidth_;
   float top = 0;
-  if (p.verticalAlign == VAlign::Middle) top = (p.height - preferredHeight_) * 0.5f;
-  if (p.verticalAlign == VAlign::Bottom) top = p.height - preferredHeight_;
+  if (p.verticalAlign == VAlign::Middle) top = (rectHeight - preferredHeight_) * 0.5f;
+  if (p.verticalAlign == VAlign::Bottom) top = rectHeight - preferredHeight_;
   top = std::round(top);
   for (size_t li = 0; li < lines_.size(); ++li) {
     const Line& line = lines_[li];
@@ -156,6 +159,15 @@ void TextLayout::Layout(GlyphAtlas& atlas) {
                           g->uv, g->texture, chars_[i].color});
       x += float(advances_[i]);
     }
+  }
+
+  if (ppu != 1.0f) {
+    const float inv = 1.0f / ppu;
+    for (auto& q : quads_) q.rect = {q.rect.x * inv, q.rect.y * inv, q.rect.w * inv, q.rect.h * inv};
+    for (auto& l : lines_) l.width *= inv;
+    lineHeight_ *= inv;
+    preferredWidth_ *= inv;
+    preferredHeight_ *= inv;
   }
 }
 

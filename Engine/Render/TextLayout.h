@@ -14,7 +14,7 @@ namespace engine {
 
 // How a label lays out its text.
 struct TextParams {
-  int fontSize = 32;                 // pixels (em size)
+  float fontSize = 32;               // em size in local units
   float width = 0, height = 0;       // the label's rectangle; width 0: no wrap, lines as long as they are
   HAlign align = HAlign::Left;       // default alignment; <align> tags override it per line
   VAlign verticalAlign = VAlign::Top;
@@ -22,11 +22,15 @@ struct TextParams {
   bool rich = true;                  // false: tags are shown as written
   Color color = Color::White();      // colour outside <color> tags
   float lineSpacing = 1.0f;          // multiplies the font's line distance
+  // Screen pixels per local unit (the canvas scale). Glyphs are rasterised at
+  // fontSize × pixelsPerUnit pixels and placed on that pixel grid, so text stays sharp when
+  // the label's transform scales local units to the screen by the same factor.
+  float pixelsPerUnit = 1.0f;
   friend bool operator==(const TextParams&, const TextParams&) = default;
 };
 
 // A laid-out label: glyph quads in the label's local space (origin at its rectangle's top
-// left, y down, pixels). Keep one per label and call Update every frame: when the text, the
+// left, y down, local units). Keep one per label and call Update every frame: when the text, the
 // parameters and the atlas are the same as last time it returns at once.
 class TextLayout {
  public:

@@ -75,6 +75,26 @@ TEST_F(SpriteContent, MissingOrBrokenFilesGiveAPlaceholderAndAClearError) {
   }
 }
 
+TEST(SpriteArt, EverySpriteOfTheGameLoadsAndRasterises) {
+  // The shipped pictures, through the default content roots.
+  auto art = Paths::FindContent("Art/catcoin.svg");
+  ASSERT_TRUE(art) << "content folder not found";
+  Log::StartCapture();
+  HeadlessRenderer r;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(art->parent_path())) {
+    if (entry.path().extension() != ".svg" && entry.path().extension() != ".png") continue;
+    auto sprite = Sprite::Load("Art/" + entry.path().filename().string());
+    EXPECT_TRUE(sprite->valid()) << entry.path();
+    EXPECT_GT(sprite->naturalSize().x, 0) << entry.path();
+    EXPECT_NE(r.sprites().Get(*sprite, 64, 64).texture, kNoTexture) << entry.path();
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+  EXPECT_FALSE(Log::HasErrors());
+  Log::StopCapture();
+}
+
 TEST(SpriteCacheTest, BucketsRoundUpInStepsThatGrowWithSize) {
   struct Case {
     float px;

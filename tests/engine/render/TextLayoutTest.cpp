@@ -179,6 +179,29 @@ TEST_F(TextLayoutTest, SecondLayoutOfTheSameTextFindsEveryGlyphInTheAtlas) {
   EXPECT_GT(atlas().misses(), misses);
 }
 
+TEST_F(TextLayoutTest, CanvasScaleRasterisesAtScreenPixelsButLaysOutInLocalUnits) {
+  // A label of size 32 on a canvas shown at half size uses the 16-pixel glyphs.
+  TextParams screen = Params(200, 40);
+  screen.fontSize = 16;
+  screen.align = HAlign::Center;
+  TextParams local = Params(400, 80);
+  local.fontSize = 32;
+  local.align = HAlign::Center;
+  local.pixelsPerUnit = 0.5f;
+  TextLayout a, b;
+  a.Update(atlas(), "猫A☆", screen);
+  b.Update(atlas(), "猫A☆", local);
+  ASSERT_EQ(a.quads().size(), b.quads().size());
+  for (size_t i = 0; i < a.quads().size(); ++i) {
+    EXPECT_EQ(a.quads()[i].texture, b.quads()[i].texture);
+    EXPECT_EQ(a.quads()[i].uv, b.quads()[i].uv);
+    EXPECT_FLOAT_EQ(b.quads()[i].rect.x, 2 * a.quads()[i].rect.x);
+    EXPECT_FLOAT_EQ(b.quads()[i].rect.w, 2 * a.quads()[i].rect.w);
+  }
+  EXPECT_FLOAT_EQ(b.preferredWidth(), 2 * a.preferredWidth());
+  EXPECT_FLOAT_EQ(b.lineHeight(), 2 * a.lineHeight());
+}
+
 TEST_F(TextLayoutTest, StarAndChineseHaveGlyphs) {
   TextLayout layout;
   layout.Update(atlas(), "☆猫", Params());
