@@ -74,7 +74,8 @@ struct Scene {
     for (int i = 0; i < kSprites; ++i) {
       float s = float(size(rng));
       // One in ten turns (the rotating clock image, tweens); the rest sit straight.
-      float turn = i % 10 == 0 ? angle(rng) : 0.0f;
+      float a = angle(rng);
+      float turn = i % 10 == 0 ? a : 0.0f;
       placed.push_back({i % 4, Affine2D::TRS({x(rng), y(rng)}, turn, {1, 1}, {s / 2, s / 2}), {0, 0, s, s}});
     }
     // Texts to cycle through when labels change every frame.
@@ -122,8 +123,10 @@ struct SoftwareTarget {
   std::unique_ptr<SdlRenderer> renderer;
 };
 
-void Report(benchmark::State& state, Renderer& renderer, uint64_t frames) {
+void Report(benchmark::State& state, Renderer& renderer, uint64_t frames, uint64_t warmupMisses) {
   GlyphAtlas& atlas = renderer.glyphs();
+  state.counters["warmup_misses"] = double(warmupMisses);
+  state.counters["atlas_glyphs"] = double(atlas.glyphCount());
   const uint64_t lookups = atlas.hits() + atlas.misses();
   state.counters["batches"] = double(renderer.frameStats().batches);
   state.counters["quads"] = double(renderer.frameStats().quads);
@@ -142,13 +145,14 @@ void BM_Frame_SteadyLabels(benchmark::State& state) {
   }
   Scene scene(*target.renderer);
   for (int i = 0; i < 3; ++i) scene.Frame(0);
+  const uint64_t warmupMisses = target.renderer->glyphs().misses();
   target.renderer->glyphs().ResetCounters();
   uint64_t frames = 0;
   for (auto _ : state) {
     scene.Frame(0);
     ++frames;
   }
-  Report(state, *target.renderer, frames);
+  Report(state, *target.renderer, frames, warmupMisses);
 }
 BENCHMARK(BM_Frame_SteadyLabels)->Unit(benchmark::kMillisecond);
 
@@ -161,6 +165,7 @@ void BM_Frame_ChangingLabels(benchmark::State& state) {
   }
   Scene scene(*target.renderer);
   for (int i = 0; i < 4; ++i) scene.Frame(i * kLabels);  // warm-up: every text once
+  const uint64_t warmupMisses = target.renderer->glyphs().misses();
   target.renderer->glyphs().ResetCounters();
   uint64_t frames = 0;
   int offset = 1;
@@ -168,7 +173,7 @@ void BM_Frame_ChangingLabels(benchmark::State& state) {
     scene.Frame(offset++ * 7);
     ++frames;
   }
-  Report(state, *target.renderer, frames);
+  Report(state, *target.renderer, frames, warmupMisses);
 }
 BENCHMARK(BM_Frame_ChangingLabels)->Unit(benchmark::kMillisecond);
 
@@ -181,6 +186,7 @@ void BM_Frame_ChangingLabels_Headless(benchmark::State& state) {
   }
   Scene scene(renderer);
   for (int i = 0; i < 4; ++i) scene.Frame(i * kLabels);
+  const uint64_t warmupMisses = renderer.glyphs().misses();
   renderer.glyphs().ResetCounters();
   uint64_t frames = 0;
   int offset = 1;
@@ -188,7 +194,7 @@ void BM_Frame_ChangingLabels_Headless(benchmark::State& state) {
     scene.Frame(offset++ * 7);
     ++frames;
   }
-  Report(state, renderer, frames);
+  Report(state, renderer, frames, warmupMisses);
 }
 BENCHMARK(BM_Frame_ChangingLabels_Headless)->Unit(benchmark::kMillisecond);
 

@@ -146,8 +146,8 @@ void Renderer::AddQuad(TextureId texture, const Affine2D& m, const Rect& r, cons
     Flush();
     batchTexture_ = texture;
   }
-  const uint8_t cr = ColorByte(color.r), cg = ColorByte(color.g),
-                cb = ColorByte(color.b), ca = ColorByte(color.a);
+  const uint8_t cr = Color::ToByte(color.r), cg = Color::ToByte(color.g),
+                cb = Color::ToByte(color.b), ca = Color::ToByte(color.a);
   const int base = int(vertices_.size());
   vertices_.push_back({p0.x, p0.y, cr, cg, cb, ca, uv.x, uv.y});
   vertices_.push_back({p1.x, p1.y, cr, cg, cb, ca, uv.x + uv.w, uv.y});

@@ -28,7 +28,7 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/Render/Affine2D.h"
-#include "Engine/Render/ColorBytes.h"
+#include "Engine/Core/Color.h"
 #include "Engine/Render/Rect.h"
 #include "Engine/Render/TextureId.h"
 

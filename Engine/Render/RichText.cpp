@@ -123,7 +123,7 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
       {"black", 0x000000FF},  {"purple", 0xA020F0FF},
   };
   for (const auto& n : kNames)
-    if (EqualsNoCase(v, n.name)) return ColorFromRGBA8(n.rgba);
+    if (EqualsNoCase(v, n.name)) return Color::FromRGBA8(n.rgba);
   return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Render/ColorBytes.h"
+#include "Engine/Core/Color.h"
 
 namespace engine {
 

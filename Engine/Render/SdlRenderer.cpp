@@ -126,8 +126,8 @@ void SdlRenderer::BackendSetClip(const Rect* r) {
 }
 
 void SdlRenderer::BackendClear(Color c) {
-  SDL_SetRenderDrawColor(Sdl(renderer_), ColorByte(c.r), ColorByte(c.g),
-                         ColorByte(c.b), ColorByte(c.a));
+  SDL_SetRenderDrawColor(Sdl(renderer_), Color::ToByte(c.r), Color::ToByte(c.g),
+                         Color::ToByte(c.b), Color::ToByte(c.a));
   SDL_RenderClear(Sdl(renderer_));
 }
 

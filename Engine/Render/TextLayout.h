@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Render/ColorBytes.h"
+#include "Engine/Core/Color.h"
 #include "Engine/Render/GlyphAtlas.h"
 #include "Engine/Render/Rect.h"
 #include "Engine/Render/RichText.h"

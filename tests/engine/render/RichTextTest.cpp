@@ -26,8 +26,8 @@ TEST(RichText, TypedPartOfTheCurrentTextTakesTheTagColour) {
   // The play screen's current text: typed part in the correct colour, the rest plain.
   auto chars = Parse("<color=#FF000080>AB</color>C");
   ASSERT_EQ(Codepoints(chars), U"ABC");
-  EXPECT_EQ(ColorToRGBA8(chars[0].color), 0xFF000080u);
-  EXPECT_EQ(ColorToRGBA8(chars[1].color), 0xFF000080u);
+  EXPECT_EQ(chars[0].color.ToRGBA8(), 0xFF000080u);
+  EXPECT_EQ(chars[1].color.ToRGBA8(), 0xFF000080u);
   EXPECT_EQ(chars[2].color, kDefault);
 }
 
@@ -53,7 +53,7 @@ TEST(RichText, ColourForms) {
   for (const auto& c : cases) {
     auto chars = Parse(std::string(c.tag) + "x");
     ASSERT_EQ(Codepoints(chars), U"x") << c.tag;
-    EXPECT_EQ(ColorToRGBA8(chars[0].color), c.rgba) << c.tag;
+    EXPECT_EQ(chars[0].color.ToRGBA8(), c.rgba) << c.tag;
   }
 }
 
@@ -62,7 +62,7 @@ TEST(RichText, NestedColoursReturnToTheEnclosingOne) {
   ASSERT_EQ(Codepoints(chars), U"abcdef");
   EXPECT_EQ(chars[0].color, kDefault);
   EXPECT_EQ(chars[1].color, kRed);
-  EXPECT_EQ(ColorToRGBA8(chars[2].color), 0x0000FFFFu);
+  EXPECT_EQ(chars[2].color.ToRGBA8(), 0x0000FFFFu);
   EXPECT_EQ(chars[3].color, kRed);
   EXPECT_EQ(chars[4].color, kDefault);
   EXPECT_EQ(chars[5].color, kDefault);  // a stray closing tag changes nothing

@@ -30,7 +30,7 @@ class SdlSurfaceRender : public ::testing::Test {
   }
   void Frame(const std::function<void(Renderer&)>& draw) {
     renderer_->BeginFrame();
-    renderer_->Clear(ColorFromRGBA8(0x000040FF));
+    renderer_->Clear(Color::FromRGBA8(0x000040FF));
     draw(*renderer_);
     renderer_->Present();
   }

@@ -41,12 +41,12 @@ class TextLayoutTest : public test::HeadlessRenderFixture {
 TEST_F(TextLayoutTest, EachGlyphCarriesItsTagColour) {
   TextLayout layout;
   TextParams p = Params();
-  p.color = ColorFromRGBA8(0x808080FF);
+  p.color = Color::FromRGBA8(0x808080FF);
   layout.Update(atlas(), "<color=#FF0000FF>A<color=green>B</color></color>C", p);
   ASSERT_EQ(layout.quads().size(), 3u);
-  EXPECT_EQ(ColorToRGBA8(layout.quads()[0].color), 0xFF0000FFu);
-  EXPECT_EQ(ColorToRGBA8(layout.quads()[1].color), 0x00FF00FFu);
-  EXPECT_EQ(ColorToRGBA8(layout.quads()[2].color), 0x808080FFu);
+  EXPECT_EQ(layout.quads()[0].color.ToRGBA8(), 0xFF0000FFu);
+  EXPECT_EQ(layout.quads()[1].color.ToRGBA8(), 0x00FF00FFu);
+  EXPECT_EQ(layout.quads()[2].color.ToRGBA8(), 0x808080FFu);
   // Glyphs advance left to right on one baseline.
   EXPECT_LT(layout.quads()[0].rect.x, layout.quads()[1].rect.x);
   EXPECT_LT(layout.quads()[1].rect.x, layout.quads()[2].rect.x);
