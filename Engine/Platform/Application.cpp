@@ -1,5 +1,11 @@
 #include "Engine/Platform/Application.h"
 
+#include <SDL.h>
+
+#include <cctype>
+
+#include "Engine/Core/Log.h"
+
 namespace engine {
 namespace {
 bool gQuit = false;
@@ -9,5 +15,39 @@ void Application::Quit() { gQuit = true; }
 bool Application::IsQuitRequested() { return gQuit; }
 void Application::ResetQuitRequest() { gQuit = false; }
 std::string Application::version() { return THIMBLEWORTH_VERSION; }
+
+namespace {
+Application::UrlOpener& Opener() {
+  static Application::UrlOpener opener;
+  return opener;
+}
+
+bool IsWebAddress(const std::string& url) {
+  std::string lower;
+  for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool http = lower.rfind("http://", 0) == 0, https = lower.rfind("https://", 0) == 0;
+  // Something after the scheme, and no control characters for a shell or handler to trip on.
+  const size_t rest = https ? 8 : 7;
+  if ((!http && !https) || url.size() <= rest) return false;
+  for (unsigned char c : url)
+    if (c < 0x20 || c == 0x7f) return false;
+  return true;
+}
+}  // namespace
+
+bool Application::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Error("OpenURL refuses \"" + url + "\": only http:// and https:// addresses are opened");
+    return false;
+  }
+  if (Opener()) return Opener()(url);
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Error("OpenURL cannot open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace engine

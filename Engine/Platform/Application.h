@@ -1,9 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
 
-// The running application: quitting and its version.
+// The running application: quitting, its version and opening web addresses.
 class Application {
  public:
   // Asks the loop to end after the current frame, exactly as closing the window does.
@@ -12,6 +13,14 @@ class Application {
   static void ResetQuitRequest();
   // The application's version string ("0.1.0").
   static std::string version();
+
+  // Opens an http:// or https:// address with the system's handler (SDL_OpenURL); anything
+  // else is refused with a logged error. Returns whether the address was handed over.
+  static bool OpenURL(const std::string& url);
+  // Replaces what receives accepted addresses (tests: record instead of opening a browser);
+  // nullptr restores the system's handler.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static void SetUrlOpener(UrlOpener opener);
 };
 
 }  // namespace engine

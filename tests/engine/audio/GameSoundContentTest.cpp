@@ -39,7 +39,7 @@ TEST_F(GameContent, TheFrameworkMixerHasMusicAndEffectsUnderMaster) {
 }
 
 TEST_F(GameContent, CancelIsOnEscapeAndBackInEveryMap) {
-  auto actions = Resources::Load<InputActionAsset>("InputActions");
+  auto actions = AssetCatalogue::LoadAsset<InputActionAsset>("InputActions");
   ASSERT_TRUE(actions);
   for (const char* map : {"GamePlay", "UI", "Texting"}) {
     auto* cancel = actions->FindAction(std::string(map) + "/Cancel");

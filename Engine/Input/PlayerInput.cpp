@@ -1,0 +1,131 @@
+#include "Engine/Input/PlayerInput.h"
+
+#include <algorithm>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/InputState.h"
+#include "Engine/Reflection/ClassBuilder.h"
+
+namespace engine {
+
+int PlayerInput::ActionEvent::Add(Handler handler) {
+  handlers_.emplace_back(nextId_, std::move(handler));
+  return nextId_++;
+}
+
+void PlayerInput::ActionEvent::Remove(int id) {
+  for (auto& [hid, handler] : handlers_)
+    if (hid == id) handler = nullptr;
+  if (!raising_)
+    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](auto& h) { return !h.second; }),
+                    handlers_.end());
+}
+
+size_t PlayerInput::ActionEvent::size() const {
+  return std::count_if(handlers_.begin(), handlers_.end(), [](auto& h) { return h.second != nullptr; });
+}
+
+void PlayerInput::ActionEvent::Raise(const CallbackContext& context, const std::string& where) {
+  ++raising_;
+  const size_t count = handlers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!handlers_[i].second) continue;
+    auto handler = handlers_[i].second;  // the handler may remove itself
+    try {
+      handler(context);
+    } catch (const std::exception& e) {
+      Log::Error(where + ": a callback of the action \"" + context.action->name + "\" failed: " + e.what());
+    } catch (...) {
+      Log::Error(where + ": a callback of the action \"" + context.action->name + "\" failed");
+    }
+  }
+  if (--raising_ == 0) Remove(0);  // no handler has id 0: this only drops removed entries
+}
+
+InputActionMap* PlayerInput::currentActionMap() const {
+  if (!hasCurrentMap_ || !actions) return nullptr;
+  return actions->FindActionMap(currentMapName_);
+}
+
+void PlayerInput::SwitchCurrentActionMap(const std::string& mapName) {
+  InputActionMap* next = actions ? actions->FindActionMap(mapName) : nullptr;
+  if (!next) {
+    Log::Error(where() + ": no action map named \"" + mapName + "\"; the current map stays");
+    return;
+  }
+  InputActionMap* previous = currentActionMap();
+  if (previous == next) return;
+  if (previous) {
+    // Its cancellations are reported while it is still the current map.
+    previous->Disable(emit_);
+    if (currentActionMap() != previous) return;  // a callback switched maps itself
+  }
+  currentMapName_ = mapName;
+  hasCurrentMap_ = true;
+  // Only a live, enabled player listens; a disabled one enables its map when it is enabled.
+  if (isActiveAndEnabled()) next->Enable();
+}
+
+void PlayerInput::Awake() {
+  emit_ = [this](const CallbackContext& context) { Emit(context); };
+  if (!actions) {
+    Log::Error(where() + " has no actions");
+    return;
+  }
+  // Our own copy: the loaded asset is shared, the state of its actions must not be.
+  actions = actions->Clone();
+  InputActionMap* first = nullptr;
+  if (defaultActionMap.empty()) first = actions->maps.empty() ? nullptr : &actions->maps.front();
+  else first = actions->FindActionMap(defaultActionMap);
+  if (!first) {
+    Log::Error(where() + ": no action map named \"" + defaultActionMap + "\"");
+    return;
+  }
+  currentMapName_ = first->name;
+  hasCurrentMap_ = true;
+}
+
+void PlayerInput::OnEnable() {
+  if (InputActionMap* map = currentActionMap()) map->Enable();
+  if (!hook_) hook_ = World::current().AddHook(FramePhase::Input, [this] { ProcessFrame(); });
+}
+
+void PlayerInput::OnDisable() {
+  if (hook_) World::current().RemoveHook(hook_);
+  hook_ = 0;
+  if (InputActionMap* map = currentActionMap()) map->Disable(emit_);
+}
+
+void PlayerInput::OnDestroy() {
+  if (hook_) World::current().RemoveHook(hook_);
+  hook_ = 0;
+}
+
+void PlayerInput::ProcessFrame() {
+  const auto& events = InputState::buttonEvents();
+  // By index: a callback that switches maps makes the next events go to the new map.
+  for (size_t i = 0; i < events.size(); ++i) {
+    InputActionMap* map = currentActionMap();
+    if (!map || !map->enabled()) return;
+    const auto event = events[i];
+    map->OnControl(event.control, event.down, emit_);
+  }
+}
+
+void PlayerInput::Emit(const CallbackContext& context) { onActionTriggered.Raise(context, where()); }
+
+std::string PlayerInput::where() const {
+  return "PlayerInput on " + (gameObject() ? gameObject()->path() : std::string("(no object)"));
+}
+
+void PlayerInput::Reflect(ClassBuilder<PlayerInput>& b) {
+  b.Base<Component>()
+      .Field("actions", &PlayerInput::actions)
+      .Field("defaultActionMap", &PlayerInput::defaultActionMap);
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER(engine::PlayerInput)

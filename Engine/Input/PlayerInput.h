@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Input/InputActionAsset.h"
+
+namespace engine {
+
+// A player's input: works on its own copy of an actions asset, with one current action map,
+// and reports every callback of every action of that map through onActionTriggered, in the
+// input phase of each frame (events in arrival order). A button action reports started then
+// performed on the press and cancelled on the release. A subscriber that throws is logged at
+// error level; the other subscribers and the next callbacks run normally.
+class PlayerInput : public Component {
+ public:
+  // A multicast of callbacks. Subscribers added during a callback hear the next one; removed
+  // ones stop at once.
+  class ActionEvent {
+   public:
+    using Handler = std::function<void(const CallbackContext&)>;
+    int Add(Handler handler);
+    void Remove(int id);
+    size_t size() const;
+
+   private:
+    friend class PlayerInput;
+    void Raise(const CallbackContext& context, const std::string& where);
+    std::vector<std::pair<int, Handler>> handlers_;
+    int nextId_ = 1;
+    int raising_ = 0;
+  };
+
+  // Content: the actions asset (replaced by this player's copy when it wakes) and the map that
+  // is current at first ("" for the first map).
+  std::shared_ptr<InputActionAsset> actions;
+  std::string defaultActionMap = "GamePlay";
+
+  ActionEvent onActionTriggered;
+
+  // nullptr while there is none (no asset, or the default map does not exist).
+  InputActionMap* currentActionMap() const;
+  // Makes the map of that exact name current; actions in progress in the old map report
+  // cancelled. A name with no map logs an error and keeps the current map.
+  void SwitchCurrentActionMap(const std::string& mapName);
+
+  static void Reflect(ClassBuilder<PlayerInput>& b);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void ProcessFrame();
+  void Emit(const CallbackContext& context);
+  std::string where() const;
+  InputAction::Emit emit_;
+  std::string currentMapName_;
+  bool hasCurrentMap_ = false;
+  int hook_ = 0;
+};
+
+}  // namespace engine
