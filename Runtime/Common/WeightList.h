@@ -21,10 +21,10 @@ class WeightList {
   engine::OrderedMap<T, float> dicWeight;      // current weights
   bool dirty = false;
 
+  // A present item gets its new weight where it stands (the place its removal frees is the one
+  // it is added back into).
   void Add(const T& key, float value) {
     CheckKey(key);
-    dicWeight.Remove(key);
-    dicWeightCopy.Remove(key);
     dicWeight.Set(key, value);
     dicWeightCopy.Set(key, value);
     dirty = true;
