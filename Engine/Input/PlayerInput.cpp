@@ -27,7 +27,7 @@ size_t PlayerInput::ActionEvent::size() const {
   return std::count_if(handlers_.begin(), handlers_.end(), [](auto& h) { return h.second != nullptr; });
 }
 
-void PlayerInput::ActionEvent::Raise(const CallbackContext& context, const std::string& where) {
+void PlayerInput::ActionEvent::Raise(const CallbackContext& context, const PlayerInput& owner) {
   ++raising_;
   const size_t count = handlers_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -36,9 +36,9 @@ void PlayerInput::ActionEvent::Raise(const CallbackContext& context, const std::
     try {
       handler(context);
     } catch (const std::exception& e) {
-      Log::Error(where + ": a callback of the action \"" + context.action->name + "\" failed: " + e.what());
+      Log::Error(owner.where() + ": a callback of the action \"" + context.action->name + "\" failed: " + e.what());
     } catch (...) {
-      Log::Error(where + ": a callback of the action \"" + context.action->name + "\" failed");
+      Log::Error(owner.where() + ": a callback of the action \"" + context.action->name + "\" failed");
     }
   }
   if (--raising_ == 0) Remove(0);  // no handler has id 0: this only drops removed entries
@@ -114,7 +114,7 @@ void PlayerInput::ProcessFrame() {
   }
 }
 
-void PlayerInput::Emit(const CallbackContext& context) { onActionTriggered.Raise(context, where()); }
+void PlayerInput::Emit(const CallbackContext& context) { onActionTriggered.Raise(context, *this); }
 
 std::string PlayerInput::where() const {
   return "PlayerInput on " + (gameObject() ? gameObject()->path() : std::string("(no object)"));

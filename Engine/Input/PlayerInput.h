@@ -27,7 +27,7 @@ class PlayerInput : public Component {
 
    private:
     friend class PlayerInput;
-    void Raise(const CallbackContext& context, const std::string& where);
+    void Raise(const CallbackContext& context, const PlayerInput& owner);
     std::vector<std::pair<int, Handler>> handlers_;
     int nextId_ = 1;
     int raising_ = 0;
