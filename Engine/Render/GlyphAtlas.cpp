@@ -33,11 +33,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
   if (scratch_.width > 0 && scratch_.height > 0) {
     int page = 0, x = 0, y = 0;
     if (!Pack(scratch_.width + 2 * kPadding, scratch_.height + 2 * kPadding, page, x, y)) {
-      StartOver();
-      if (!Pack(scratch_.width + 2 * kPadding, scratch_.height + 2 * kPadding, page, x, y)) {
-        Log::Error("GlyphAtlas: a glyph does not fit an empty page");
-        return glyphs_.emplace(key, glyph).first->second;
-      }
+      if (!reportedFull_) Log::Error("GlyphAtlas: no room left for glyphs; some text is not drawn this frame");
+      reportedFull_ = true;
+      return glyphs_.emplace(key, glyph).first->second;
     }
     x += kPadding;
     y += kPadding;
@@ -60,7 +58,10 @@ bool GlyphAtlas::Pack(int width, int height, int& page, int& x, int& y) {
       return true;
     }
   }
-  if (pages_.size() >= size_t(kMaxPages)) return false;
+  // Past the budget pages are still added (up to a hard limit), because glyphs handed out this
+  // frame must stay valid; the next BeginFrame starts the atlas over.
+  if (pages_.size() >= size_t(kMaxPages)) overBudget_ = true;
+  if (pages_.size() >= size_t(kHardMaxPages)) return false;
   Page fresh;
   fresh.texture = renderer_.CreateTexture(kPageSize, kPageSize);
   ClearPage(fresh.texture);
@@ -93,18 +94,25 @@ bool GlyphAtlas::PackInto(Page& page, int width, int height, int& x, int& y) {
   return true;
 }
 
-void GlyphAtlas::StartOver() {
-  // Every page is full: forget all glyphs and reuse the page textures, wiped so that no old
-  // pixel shows through the padding of the glyphs packed next.
+bool GlyphAtlas::StartOverIfFull() {
+  if (!overBudget_) return false;
+  // Forget all glyphs; keep the budgeted pages, wiped so that no old pixel shows through the
+  // padding of the glyphs packed next, and free the extra ones.
   Log::Info("GlyphAtlas: pages full, rebuilding the glyph atlas");
-  renderer_.Flush();  // quads already queued still show the old glyphs
+  renderer_.Flush();
   glyphs_.clear();
+  while (pages_.size() > size_t(kMaxPages)) {
+    renderer_.DestroyTexture(pages_.back().texture);
+    pages_.pop_back();
+  }
   for (auto& page : pages_) {
     page.shelves.clear();
     page.nextY = 0;
     ClearPage(page.texture);
   }
+  overBudget_ = reportedFull_ = false;
   ++generation_;
+  return true;
 }
 
 void GlyphAtlas::ClearPage(TextureId texture) {

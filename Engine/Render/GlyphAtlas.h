@@ -15,8 +15,9 @@ class Renderer;
 // Glyphs rasterised on demand into shared atlas pages (1024 × 1024 textures, shelf packed),
 // keyed by (codepoint, pixel size). Every label of one renderer draws from these pages, so a
 // frame of text is a handful of batches and no texture is made per label.
-// When the pages are full the atlas starts over (generation() changes); TextLayout notices
-// and lays out again.
+// When the pages run out during a frame, extra pages are added for that frame and the atlas
+// starts over at the next BeginFrame (generation() changes); TextLayout notices and lays out
+// again, and a layout that was not brought up to date is not drawn.
 class GlyphAtlas {
  public:
   struct Glyph {
@@ -28,13 +29,14 @@ class GlyphAtlas {
   };
 
   static constexpr int kPageSize = 1024;
-  static constexpr int kMaxPages = 8;
+  static constexpr int kMaxPages = 8;       // pages kept from frame to frame
+  static constexpr int kHardMaxPages = 16;  // pages one frame may use
 
   GlyphAtlas(Renderer& renderer, std::shared_ptr<Font> font);
   ~GlyphAtlas();  // leaves the pages to the renderer, which frees all its textures
 
   // The glyph, rasterised and packed on first request. The reference stays valid until the
-  // generation changes.
+  // generation changes, which happens only in StartOverIfFull (called by BeginFrame).
   const Glyph& Get(char32_t codepoint, int pixelSize);
   Font::Metrics metrics(int pixelSize) { return font_->metrics(pixelSize); }
   Font& font() { return *font_; }
@@ -45,6 +47,9 @@ class GlyphAtlas {
   uint64_t hits() const { return hits_; }
   uint64_t misses() const { return misses_; }
   void ResetCounters() { hits_ = misses_ = 0; }
+
+  // Starts over when the last frames needed more than kMaxPages pages. True if it did.
+  bool StartOverIfFull();
 
  private:
   struct Shelf {
@@ -60,7 +65,6 @@ class GlyphAtlas {
   }
   bool Pack(int width, int height, int& page, int& x, int& y);
   bool PackInto(Page& page, int width, int height, int& x, int& y);
-  void StartOver();
   void ClearPage(TextureId texture);
 
   Renderer& renderer_;
@@ -69,6 +73,8 @@ class GlyphAtlas {
   std::vector<Page> pages_;
   Font::Bitmap scratch_;
   uint32_t generation_ = 1;
+  bool overBudget_ = false;
+  bool reportedFull_ = false;
   uint64_t hits_ = 0, misses_ = 0;
 };
 

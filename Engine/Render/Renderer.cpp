@@ -47,6 +47,7 @@ void Renderer::SetFont(std::shared_ptr<Font> font) {
 void Renderer::BeginFrame() {
   Flush();
   frame_ = Stats{};
+  if (glyphs_) glyphs_->StartOverIfFull();
   if (!clips_.empty()) {
     clips_.clear();
     BackendSetClip(nullptr);
@@ -99,6 +100,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine2D& transform, const
 }
 
 void Renderer::DrawText(const TextLayout& layout, const Affine2D& transform, float alpha) {
+  // A layout made before the atlas started over points at glyphs that are gone.
+  if (!layout.IsCurrent(glyphs())) return;
   Affine2D m = transform;
   // An unscaled, unrotated label lands on whole pixels, where glyphs are sharpest.
   if (m.IsTranslationOnly()) {

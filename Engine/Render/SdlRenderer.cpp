@@ -1,6 +1,7 @@
 #include "Engine/Render/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <cmath>
 #include <cstddef>
@@ -129,6 +130,18 @@ void SdlRenderer::BackendClear(Color c) {
   SDL_SetRenderDrawColor(Sdl(renderer_), Color::ToByte(c.r), Color::ToByte(c.g),
                          Color::ToByte(c.b), Color::ToByte(c.a));
   SDL_RenderClear(Sdl(renderer_));
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
+  Flush();
+  const glm::ivec2 size = outputSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderReadPixels(Sdl(renderer_), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                         shot->pitch) == 0 &&
+            IMG_SavePNG(shot, pngPath.c_str()) == 0;
+  if (!ok) Log::Error("SdlRenderer: cannot save a screenshot to " + pngPath + ": " + SDL_GetError());
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
 }
 
 void SdlRenderer::BackendPresent() { SDL_RenderPresent(Sdl(renderer_)); }

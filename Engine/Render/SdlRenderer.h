@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Render/Renderer.h"
@@ -29,6 +30,10 @@ class SdlRenderer final : public Renderer {
 
   glm::ivec2 outputSize() const override;
   void* sdlRenderer() const { return renderer_; }  // SDL_Renderer*
+
+  // Writes what has been drawn this frame to a PNG file; call it before Present, since what
+  // is on screen after presenting is undefined on some backends. False (logged) on failure.
+  bool SaveScreenshot(const std::string& pngPath);
 
  protected:
   TextureId BackendCreateTexture(int width, int height) override;

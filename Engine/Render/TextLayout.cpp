@@ -44,20 +44,12 @@ bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 }  // namespace
 
 bool TextLayout::Update(GlyphAtlas& atlas, std::string_view text, const TextParams& params) {
-  if (atlas_ == &atlas && generation_ == atlas.generation() && params == params_ && text == text_)
-    return false;
+  if (IsCurrent(atlas) && params == params_ && text == text_) return false;
   text_.assign(text);
   params_ = params;
   atlas_ = &atlas;
-  // A full atlas starts over in the middle of a layout; the second try then finds every
-  // glyph of this text on the fresh pages.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    uint32_t generation = atlas.generation();
-    Layout(atlas);
-    generation_ = generation;
-    if (atlas.generation() == generation) break;
-  }
   generation_ = atlas.generation();
+  Layout(atlas);
   return true;
 }
 

@@ -50,6 +50,8 @@ class TextLayout {
   bool Update(GlyphAtlas& atlas, std::string_view text, const TextParams& params);
   // Forces the next Update to lay out again.
   void Invalidate() { atlas_ = nullptr; }
+  // Laid out on `atlas` since it last started over (so its quads may be drawn).
+  bool IsCurrent(const GlyphAtlas& atlas) const { return atlas_ == &atlas && generation_ == atlas.generation(); }
 
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<Line>& lines() const { return lines_; }

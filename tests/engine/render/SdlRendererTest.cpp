@@ -1,7 +1,11 @@
 #include "Engine/Render/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "Engine/Render/Font.h"
 #include "Engine/Render/Sprite.h"
@@ -52,6 +56,21 @@ TEST_F(SdlSurfaceRender, QuadsClearAndClip) {
   EXPECT_EQ(Pixel(110, 15), 0x00FF00u);
   EXPECT_EQ(Pixel(95, 15), 0x000040u);   // left of the clip
   EXPECT_EQ(Pixel(125, 15), 0x000040u);  // right of the clip
+}
+
+TEST_F(SdlSurfaceRender, ScreenshotIsAPngOfTheFrame) {
+  const auto path = std::filesystem::temp_directory_path() / "thimbleworth_render_shot.png";
+  renderer_->BeginFrame();
+  renderer_->Clear(Color::FromRGBA8(0x000040FF));
+  renderer_->DrawQuad({}, {0, 0, 20, 20}, Color{1, 0, 0, 1});
+  ASSERT_TRUE(renderer_->SaveScreenshot(path.string()));
+  renderer_->Present();
+  SDL_Surface* shot = IMG_Load(path.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 200);
+  EXPECT_EQ(shot->h, 120);
+  SDL_FreeSurface(shot);
+  std::filesystem::remove(path);
 }
 
 TEST_F(SdlSurfaceRender, SvgSpriteAndPlaceholderShow) {

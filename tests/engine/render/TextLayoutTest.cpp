@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+
+#include <utf8.h>
 
 #include "HeadlessRenderFixture.h"
 
@@ -200,6 +203,36 @@ TEST_F(TextLayoutTest, CanvasScaleRasterisesAtScreenPixelsButLaysOutInLocalUnits
   }
   EXPECT_FLOAT_EQ(b.preferredWidth(), 2 * a.preferredWidth());
   EXPECT_FLOAT_EQ(b.lineHeight(), 2 * a.lineHeight());
+}
+
+TEST_F(TextLayoutTest, AFullAtlasStartsOverBetweenFramesAndStaleLayoutsAreRedone) {
+  TextParams big = Params();
+  big.fontSize = 256;  // about a dozen glyphs per page
+  TextLayout early;
+  early.Update(atlas(), "猫", big);
+  const uint32_t generation = atlas().generation();
+
+  std::string many;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 200; ++c) utf8::append(c, std::back_inserter(many));
+  TextLayout flood;
+  flood.Update(atlas(), many, big);
+  // Within the frame every glyph stays valid, on pages beyond the budget if need be.
+  EXPECT_GT(atlas().pageCount(), size_t(GlyphAtlas::kMaxPages));
+  EXPECT_EQ(atlas().generation(), generation);
+  for (const auto& q : flood.quads()) EXPECT_NE(q.texture, kNoTexture);
+
+  renderer.BeginFrame();
+  EXPECT_NE(atlas().generation(), generation);
+  EXPECT_EQ(atlas().pageCount(), size_t(GlyphAtlas::kMaxPages));
+  EXPECT_EQ(atlas().glyphCount(), 0u);
+  // A layout left stale draws nothing; brought up to date it draws again.
+  renderer.Clear(Color::White());
+  renderer.DrawText(early, {});
+  EXPECT_EQ(renderer.frameStats().quads, 0u);
+  EXPECT_TRUE(early.Update(atlas(), "猫", big));
+  renderer.DrawText(early, {});
+  EXPECT_EQ(renderer.frameStats().quads, 1u);
+  renderer.Present();
 }
 
 TEST_F(TextLayoutTest, StarAndChineseHaveGlyphs) {
