@@ -1,6 +1,5 @@
 #pragma once
 #include <cmath>
-
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -18,8 +17,7 @@ struct Affine2D {
     return {cs, sn, -sn, cs, 0, 0};
   }
   // Scales and rotates around `pivot` (a local point), which then lands on `position`.
-  static Affine2D TRS(glm::vec2 position, float radians, glm::vec2 scale,
-                      glm::vec2 pivot = {0, 0}) {
+  static Affine2D TRS(glm::vec2 position, float radians, glm::vec2 scale, glm::vec2 pivot = {0, 0}) {
     float cs = std::cos(radians), sn = std::sin(radians);
     Affine2D m{cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, 0, 0};
     m.tx = position.x - (m.a * pivot.x + m.c * pivot.y);
@@ -29,7 +27,7 @@ struct Affine2D {
 
   // (this * o)(p) == this(o(p)): `o` is applied first.
   Affine2D operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

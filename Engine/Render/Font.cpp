@@ -69,7 +69,9 @@ struct Font::Faces {
   std::unordered_map<int, TTF_Font*> bySize;
 };
 
-void Font::SetOverridePath(std::string path) { OverridePath() = std::move(path); }
+void Font::SetOverridePath(std::string path) {
+  OverridePath() = std::move(path);
+}
 
 std::string Font::ResolveDefaultPath() {
   if (!OverridePath().empty()) {
@@ -98,7 +100,9 @@ std::shared_ptr<Font> Font::Default() {
   return font;
 }
 
-int Font::ClampSize(int pixelSize) { return std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize); }
+int Font::ClampSize(int pixelSize) {
+  return std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+}
 
 Font::Font(std::string path) : path_(std::move(path)), faces_(std::make_unique<Faces>()) {
   if (path_.empty() || !EnsureTtf()) return;
@@ -161,8 +165,7 @@ bool Font::Rasterise(char32_t codepoint, int pixelSize, Bitmap& out) {
   }
   SDL_LockSurface(surface);
   auto row = [&](int y) {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                             y * surface->pitch);
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
   };
   // Crop to the visible pixels: atlas space is what limits how many glyphs a page holds.
   int left = surface->w, right = -1, top = surface->h, bottom = -1;

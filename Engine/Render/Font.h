@@ -19,10 +19,10 @@ class Font {
   };
   // One rasterised glyph, white with coverage in alpha, cropped to its visible pixels.
   struct Bitmap {
-    int advance = 0;          // pen movement
-    int offsetX = 0;          // left of the bitmap from the pen position
-    int offsetY = 0;          // top of the bitmap from the line top
-    int width = 0, height = 0;  // 0 × 0 for blanks
+    int advance = 0;               // pen movement
+    int offsetX = 0;               // left of the bitmap from the pen position
+    int offsetY = 0;               // top of the bitmap from the line top
+    int width = 0, height = 0;     // 0 × 0 for blanks
     std::vector<uint32_t> pixels;  // ARGB8888, width × height
   };
 

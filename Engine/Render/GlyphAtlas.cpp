@@ -9,8 +9,7 @@ namespace {
 constexpr int kPadding = 1;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Renderer& renderer, std::shared_ptr<Font> font)
-    : renderer_(renderer), font_(std::move(font)) {
+GlyphAtlas::GlyphAtlas(Renderer& renderer, std::shared_ptr<Font> font) : renderer_(renderer), font_(std::move(font)) {
   glyphs_.reserve(1024);
 }
 
@@ -39,8 +38,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
     }
     x += kPadding;
     y += kPadding;
-    renderer_.UpdateTexture(pages_[page].texture, x, y, scratch_.width, scratch_.height,
-                            scratch_.pixels.data(), scratch_.width * 4);
+    renderer_.UpdateTexture(pages_[page].texture, x, y, scratch_.width, scratch_.height, scratch_.pixels.data(),
+                            scratch_.width * 4);
     glyph.width = scratch_.width;
     glyph.height = scratch_.height;
     glyph.texture = pages_[page].texture;
@@ -74,8 +73,8 @@ bool GlyphAtlas::PackInto(Page& page, int width, int height, int& x, int& y) {
   // Best shelf: the lowest one that is tall enough but not wastefully so.
   Shelf* best = nullptr;
   for (auto& shelf : page.shelves) {
-    if (shelf.height >= height && shelf.height <= height + height / 3 + 2 &&
-        shelf.x + width <= kPageSize && (!best || shelf.height < best->height))
+    if (shelf.height >= height && shelf.height <= height + height / 3 + 2 && shelf.x + width <= kPageSize &&
+        (!best || shelf.height < best->height))
       best = &shelf;
   }
   if (!best) {

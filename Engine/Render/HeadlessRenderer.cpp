@@ -6,7 +6,9 @@ HeadlessRenderer::HeadlessRenderer(glm::ivec2 outputSize) : outputSize_(outputSi
   batches_.reserve(64);
 }
 
-HeadlessRenderer::~HeadlessRenderer() { DropCaches(); }
+HeadlessRenderer::~HeadlessRenderer() {
+  DropCaches();
+}
 
 TextureId HeadlessRenderer::BackendCreateTexture(int, int) {
   ++liveTextures_;
@@ -17,8 +19,7 @@ void HeadlessRenderer::BackendDestroyTexture(TextureId texture) {
   if (texture != kNoTexture) --liveTextures_;
 }
 
-void HeadlessRenderer::BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount,
-                                     const int*, int) {
+void HeadlessRenderer::BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount, const int*, int) {
   batches_.push_back({texture, vertexCount, clipped_, clip_});
   lastVertices_.assign(vertices, vertices + vertexCount);
 }

@@ -34,8 +34,8 @@ class HeadlessRenderer final : public Renderer {
   TextureId BackendCreateTexture(int width, int height) override;
   void BackendUpdateTexture(TextureId, int, int, int, int, const void*, int) override {}
   void BackendDestroyTexture(TextureId texture) override;
-  void BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount) override;
+  void BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
   void BackendSetClip(const Rect* screenRect) override;
   void BackendClear(Color) override { batches_.clear(); }
   void BackendPresent() override { ++presents_; }

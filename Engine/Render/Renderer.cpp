@@ -67,8 +67,7 @@ void Renderer::Present() {
 
 void Renderer::Flush() {
   if (indices_.empty()) return;
-  BackendSubmit(batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                int(indices_.size()));
+  BackendSubmit(batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
   Count(&Stats::batches);
   Count(&Stats::vertices, vertices_.size());
   vertices_.clear();
@@ -79,13 +78,12 @@ void Renderer::DrawQuad(const Affine2D& transform, const Rect& local, Color colo
   AddQuad(kNoTexture, transform, local, kFullUv, color);
 }
 
-void Renderer::DrawTexture(TextureId texture, const Affine2D& transform, const Rect& local,
-                           const Rect& uv, Color color) {
+void Renderer::DrawTexture(TextureId texture, const Affine2D& transform, const Rect& local, const Rect& uv,
+                           Color color) {
   AddQuad(texture, transform, local, uv, color);
 }
 
-void Renderer::DrawSprite(const Sprite& sprite, const Affine2D& transform, const Rect& local,
-                          Color color) {
+void Renderer::DrawSprite(const Sprite& sprite, const Affine2D& transform, const Rect& local, Color color) {
   if (!sprite.valid()) {
     AddQuad(kNoTexture, transform, local, kFullUv, Color(1, 0, 1, color.a));
     return;
@@ -131,8 +129,7 @@ void Renderer::PopClip() {
   BackendSetClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
-void Renderer::AddQuad(TextureId texture, const Affine2D& m, const Rect& r, const Rect& uv,
-                       Color color) {
+void Renderer::AddQuad(TextureId texture, const Affine2D& m, const Rect& r, const Rect& uv, Color color) {
   const glm::vec2 p0 = m.Apply({r.x, r.y});
   const glm::vec2 p1 = m.Apply({r.x + r.w, r.y});
   const glm::vec2 p2 = m.Apply({r.x + r.w, r.y + r.h});
@@ -142,15 +139,14 @@ void Renderer::AddQuad(TextureId texture, const Affine2D& m, const Rect& r, cons
     const Rect& clip = clips_.back();
     float minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
     float minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
-    if (maxX <= clip.x || minX >= clip.right() || maxY <= clip.y || minY >= clip.bottom())
-      return;
+    if (maxX <= clip.x || minX >= clip.right() || maxY <= clip.y || minY >= clip.bottom()) return;
   }
   if (texture != batchTexture_) {
     Flush();
     batchTexture_ = texture;
   }
-  const uint8_t cr = Color::ToByte(color.r), cg = Color::ToByte(color.g),
-                cb = Color::ToByte(color.b), ca = Color::ToByte(color.a);
+  const uint8_t cr = Color::ToByte(color.r), cg = Color::ToByte(color.g), cb = Color::ToByte(color.b),
+                ca = Color::ToByte(color.a);
   const int base = int(vertices_.size());
   vertices_.push_back({p0.x, p0.y, cr, cg, cb, ca, uv.x, uv.y});
   vertices_.push_back({p1.x, p1.y, cr, cg, cb, ca, uv.x + uv.w, uv.y});
@@ -166,8 +162,7 @@ TextureId Renderer::CreateTexture(int width, int height) {
   return BackendCreateTexture(width, height);
 }
 
-void Renderer::UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                             const void* pixels, int pitch) {
+void Renderer::UpdateTexture(TextureId texture, int x, int y, int width, int height, const void* pixels, int pitch) {
   // No flush: uploads go to parts of a texture that nothing pending samples (fresh atlas
   // space, new sprite textures); whoever overwrites pixels in use flushes first.
   Count(&Stats::textureUploads);

@@ -22,13 +22,12 @@
 // Nothing here allocates per frame once warm: the draw list and the clip stack keep their
 // capacity between frames. All calls come from the main thread.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
-#include "Engine/Render/Affine2D.h"
 #include "Engine/Core/Color.h"
+#include "Engine/Render/Affine2D.h"
 #include "Engine/Render/Rect.h"
 #include "Engine/Render/TextureId.h"
 
@@ -73,12 +72,10 @@ class Renderer {
 
   // --- drawing; `local` is a rectangle in the transform's local space ---
   void DrawQuad(const Affine2D& transform, const Rect& local, Color color);
-  void DrawTexture(TextureId texture, const Affine2D& transform, const Rect& local,
-                   const Rect& uv, Color color);
+  void DrawTexture(TextureId texture, const Affine2D& transform, const Rect& local, const Rect& uv, Color color);
   // Rasterised for the size it covers on screen; a sprite that failed to load draws as a
   // magenta placeholder.
-  void DrawSprite(const Sprite& sprite, const Affine2D& transform, const Rect& local,
-                  Color color);
+  void DrawSprite(const Sprite& sprite, const Affine2D& transform, const Rect& local, Color color);
   // The layout's glyphs in their own colours, alpha multiplied by `alpha`.
   void DrawText(const TextLayout& layout, const Affine2D& transform, float alpha = 1.0f);
 
@@ -89,8 +86,7 @@ class Renderer {
 
   // --- textures; pixels are 32-bit ARGB (SDL_PIXELFORMAT_ARGB8888), rows `pitch` bytes ---
   TextureId CreateTexture(int width, int height);
-  void UpdateTexture(TextureId texture, int x, int y, int width, int height, const void* pixels,
-                     int pitch);
+  void UpdateTexture(TextureId texture, int x, int y, int width, int height, const void* pixels, int pitch);
   void DestroyTexture(TextureId texture);
 
   // The caches that own this renderer's textures. The glyph atlas uses Font::Default()
@@ -106,11 +102,11 @@ class Renderer {
   // Backend hooks. Subclasses must call DropCaches() first in their destructor, while they
   // can still free textures.
   virtual TextureId BackendCreateTexture(int width, int height) = 0;
-  virtual void BackendUpdateTexture(TextureId texture, int x, int y, int width, int height,
-                                    const void* pixels, int pitch) = 0;
+  virtual void BackendUpdateTexture(TextureId texture, int x, int y, int width, int height, const void* pixels,
+                                    int pitch) = 0;
   virtual void BackendDestroyTexture(TextureId texture) = 0;
-  virtual void BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount,
-                             const int* indices, int indexCount) = 0;
+  virtual void BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) = 0;
   virtual void BackendSetClip(const Rect* screenRect) = 0;  // nullptr: no clipping
   virtual void BackendClear(Color color) = 0;
   virtual void BackendPresent() = 0;
@@ -118,8 +114,7 @@ class Renderer {
   void DropCaches();
 
  private:
-  void AddQuad(TextureId texture, const Affine2D& m, const Rect& local, const Rect& uv,
-               Color color);
+  void AddQuad(TextureId texture, const Affine2D& m, const Rect& local, const Rect& uv, Color color);
   void Count(uint64_t Stats::*field, uint64_t n = 1) {
     frame_.*field += n;
     total_.*field += n;

@@ -1,8 +1,8 @@
 #include "Engine/Render/RichText.h"
 
-#include <array>
-
 #include <utf8.h>
+
+#include <array>
 
 namespace engine {
 namespace {
@@ -31,7 +31,9 @@ class TagStack {
   size_t depth_ = 0;
 };
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -118,17 +120,16 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
     uint32_t rgba;
   };
   static constexpr Named kNames[] = {
-      {"red", 0xFF0000FF},    {"orange", 0xFF8000FF}, {"yellow", 0xFFFF00FF},
-      {"green", 0x00FF00FF},  {"blue", 0x0000FFFF},   {"white", 0xFFFFFFFF},
-      {"black", 0x000000FF},  {"purple", 0xA020F0FF},
+      {"red", 0xFF0000FF},  {"orange", 0xFF8000FF}, {"yellow", 0xFFFF00FF}, {"green", 0x00FF00FF},
+      {"blue", 0x0000FFFF}, {"white", 0xFFFFFFFF},  {"black", 0x000000FF},  {"purple", 0xA020F0FF},
   };
   for (const auto& n : kNames)
     if (EqualsNoCase(v, n.name)) return Color::FromRGBA8(n.rgba);
   return std::nullopt;
 }
 
-void RichText::Parse(std::string_view text, Color defaultColor, HAlign defaultAlign,
-                     std::vector<Char>& out, bool rich) {
+void RichText::Parse(std::string_view text, Color defaultColor, HAlign defaultAlign, std::vector<Char>& out,
+                     bool rich) {
   out.clear();
   TagStack<Color> colors(defaultColor);
   TagStack<HAlign> aligns(defaultAlign);

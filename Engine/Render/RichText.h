@@ -27,8 +27,8 @@ class RichText {
 
   // Decodes UTF-8 `text` into `out` (cleared first; its capacity is reused). Bytes that are
   // not valid UTF-8 become U+FFFD. With `rich` false every character is taken literally.
-  static void Parse(std::string_view text, Color defaultColor, HAlign defaultAlign,
-                    std::vector<Char>& out, bool rich = true);
+  static void Parse(std::string_view text, Color defaultColor, HAlign defaultAlign, std::vector<Char>& out,
+                    bool rich = true);
 
   // "#RRGGBBAA", "#RRGGBB", "#RGBA", "#RGB" or a colour name; nothing for anything else.
   static std::optional<Color> ParseColor(std::string_view value);

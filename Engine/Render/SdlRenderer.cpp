@@ -16,7 +16,9 @@ static_assert(offsetof(Renderer::Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Renderer::Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-SDL_Renderer* Sdl(void* r) { return static_cast<SDL_Renderer*>(r); }
+SDL_Renderer* Sdl(void* r) {
+  return static_cast<SDL_Renderer*>(r);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(void* sdlWindow, Options options) {
@@ -26,8 +28,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(void* sdlWindow, Options opt
   if (options.accelerated) renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
   if (!renderer) {
     if (options.accelerated)
-      Log::Info(std::string("SdlRenderer: no accelerated renderer (") + SDL_GetError() +
-                "), drawing in software");
+      Log::Info(std::string("SdlRenderer: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
@@ -35,8 +36,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(void* sdlWindow, Options opt
     return nullptr;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0)
-    Log::Info(std::string("SdlRenderer: using ") + info.name);
+  if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("SdlRenderer: using ") + info.name);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer));
 }
 
@@ -72,8 +72,8 @@ void* SdlRenderer::Texture(TextureId texture) const {
 }
 
 TextureId SdlRenderer::BackendCreateTexture(int width, int height) {
-  SDL_Texture* texture = SDL_CreateTexture(Sdl(renderer_), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(Sdl(renderer_), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
     Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
     return kNoTexture;
@@ -90,8 +90,8 @@ TextureId SdlRenderer::BackendCreateTexture(int width, int height) {
   return TextureId(textures_.size());
 }
 
-void SdlRenderer::BackendUpdateTexture(TextureId texture, int x, int y, int width, int height,
-                                       const void* pixels, int pitch) {
+void SdlRenderer::BackendUpdateTexture(TextureId texture, int x, int y, int width, int height, const void* pixels,
+                                       int pitch) {
   auto* t = static_cast<SDL_Texture*>(Texture(texture));
   if (!t) return;
   SDL_Rect area{x, y, width, height};
@@ -107,11 +107,10 @@ void SdlRenderer::BackendDestroyTexture(TextureId texture) {
   }
 }
 
-void SdlRenderer::BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount,
-                                const int* indices, int indexCount) {
+void SdlRenderer::BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount) {
   SDL_RenderGeometry(Sdl(renderer_), static_cast<SDL_Texture*>(Texture(texture)),
-                     reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
-                     indexCount);
+                     reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
 
 void SdlRenderer::BackendSetClip(const Rect* r) {
@@ -127,8 +126,8 @@ void SdlRenderer::BackendSetClip(const Rect* r) {
 }
 
 void SdlRenderer::BackendClear(Color c) {
-  SDL_SetRenderDrawColor(Sdl(renderer_), Color::ToByte(c.r), Color::ToByte(c.g),
-                         Color::ToByte(c.b), Color::ToByte(c.a));
+  SDL_SetRenderDrawColor(Sdl(renderer_), Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                         Color::ToByte(c.a));
   SDL_RenderClear(Sdl(renderer_));
 }
 
@@ -136,14 +135,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
   Flush();
   const glm::ivec2 size = outputSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-  bool ok = shot && SDL_RenderReadPixels(Sdl(renderer_), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                         shot->pitch) == 0 &&
+  bool ok = shot &&
+            SDL_RenderReadPixels(Sdl(renderer_), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
             IMG_SavePNG(shot, pngPath.c_str()) == 0;
   if (!ok) Log::Error("SdlRenderer: cannot save a screenshot to " + pngPath + ": " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   return ok;
 }
 
-void SdlRenderer::BackendPresent() { SDL_RenderPresent(Sdl(renderer_)); }
+void SdlRenderer::BackendPresent() {
+  SDL_RenderPresent(Sdl(renderer_));
+}
 
 }  // namespace engine

@@ -19,9 +19,7 @@ class SdlRenderer final : public Renderer {
   // On a window made by the app's runner (an SDL_Window*). Null, with the error logged, when
   // no renderer can be made for it.
   static std::unique_ptr<SdlRenderer> ForWindow(void* sdlWindow, Options options);
-  static std::unique_ptr<SdlRenderer> ForWindow(void* sdlWindow) {
-    return ForWindow(sdlWindow, Options{});
-  }
+  static std::unique_ptr<SdlRenderer> ForWindow(void* sdlWindow) { return ForWindow(sdlWindow, Options{}); }
   // Software rendering into an SDL_Surface*; needs no display (tests, benchmarks, shots).
   // The surface must outlive the renderer.
   static std::unique_ptr<SdlRenderer> ForSurface(void* sdlSurface);
@@ -37,11 +35,11 @@ class SdlRenderer final : public Renderer {
 
  protected:
   TextureId BackendCreateTexture(int width, int height) override;
-  void BackendUpdateTexture(TextureId texture, int x, int y, int width, int height,
-                            const void* pixels, int pitch) override;
+  void BackendUpdateTexture(TextureId texture, int x, int y, int width, int height, const void* pixels,
+                            int pitch) override;
   void BackendDestroyTexture(TextureId texture) override;
-  void BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount) override;
+  void BackendSubmit(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
   void BackendSetClip(const Rect* screenRect) override;
   void BackendClear(Color color) override;
   void BackendPresent() override;
@@ -50,8 +48,8 @@ class SdlRenderer final : public Renderer {
   explicit SdlRenderer(void* renderer);
   void* Texture(TextureId texture) const;
 
-  void* renderer_;                // SDL_Renderer*
-  std::vector<void*> textures_;   // SDL_Texture* by TextureId - 1; null once destroyed
+  void* renderer_;               // SDL_Renderer*
+  std::vector<void*> textures_;  // SDL_Texture* by TextureId - 1; null once destroyed
   std::vector<TextureId> freeIds_;
 };
 

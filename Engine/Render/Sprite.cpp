@@ -30,8 +30,7 @@ bool TakePixels(SDL_Surface* surface, std::vector<uint32_t>& pixels, glm::ivec2*
   SDL_LockSurface(argb);
   pixels.resize(size_t(argb->w) * argb->h);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                        y * argb->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
     std::copy_n(row, argb->w, pixels.data() + size_t(y) * argb->w);
   }
   SDL_UnlockSurface(argb);
@@ -62,8 +61,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& contentPath) {
     return sprite;
   }
   if (!sprite->InitFromBytes(bytes))
-    Log::Error("Sprite: not a picture that can be loaded (" + std::string(IMG_GetError()) +
-               "): " + path->string());
+    Log::Error("Sprite: not a picture that can be loaded (" + std::string(IMG_GetError()) + "): " + path->string());
   return sprite;
 }
 
@@ -71,8 +69,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svgText) {
   auto sprite = std::make_shared<Sprite>();
   sprite->SetName(name);
   if (!sprite->InitFromBytes(svgText))
-    Log::Error("Sprite: not a picture that can be loaded (" + std::string(IMG_GetError()) +
-               "): " + name);
+    Log::Error("Sprite: not a picture that can be loaded (" + std::string(IMG_GetError()) + "): " + name);
   return sprite;
 }
 
@@ -114,8 +111,7 @@ bool Sprite::Rasterise(glm::ivec2& size, std::vector<uint32_t>& pixels) const {
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!TakePixels(surface, pixels, &size)) {
-    Log::Error("Sprite: cannot rasterise " + name() + " at " + std::to_string(size.x) + "x" +
-               std::to_string(size.y));
+    Log::Error("Sprite: cannot rasterise " + name() + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
     return false;
   }
   return true;

@@ -19,8 +19,7 @@ int SpriteCache::Bucket(float longSide) {
   return std::min(kMaxRasterSize, (px + step - 1) / step * step);
 }
 
-const SpriteCache::Entry& SpriteCache::Get(const Sprite& sprite, float pixelWidth,
-                                           float pixelHeight) {
+const SpriteCache::Entry& SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
   const glm::vec2 natural = sprite.naturalSize();
   const bool svg = sprite.format() == Sprite::Format::Svg;
   int bucket = 0;
@@ -38,8 +37,7 @@ const SpriteCache::Entry& SpriteCache::Get(const Sprite& sprite, float pixelWidt
     glm::ivec2 size{0, 0};
     if (svg) {
       float scale = float(bucket) / std::max(natural.x, natural.y);
-      size = {std::max(1, int(std::lround(natural.x * scale))),
-              std::max(1, int(std::lround(natural.y * scale)))};
+      size = {std::max(1, int(std::lround(natural.x * scale))), std::max(1, int(std::lround(natural.y * scale)))};
     }
     ++rasterisations_;
     if (sprite.Rasterise(size, scratch_)) {

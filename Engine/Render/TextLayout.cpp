@@ -1,6 +1,7 @@
 #include "Engine/Render/TextLayout.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "Engine/Render/GlyphAtlas.h"
 
@@ -9,37 +10,26 @@ namespace {
 
 // Scripts that break between any two characters.
 bool IsWide(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF) ||
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF) ||
          (c >= 0x2600 && c <= 0x27BF);  // symbols such as '☆' sit inside Chinese sentences
 }
 
 // Punctuation that must not start a line (it stays with the character before it).
 bool NoLineStart(char32_t c) {
-  switch (c) {
-    case U'，': case U'。': case U'！': case U'？': case U'、': case U'；': case U'：':
-    case U'）': case U'」': case U'』': case U'》': case U'〉': case U'】': case U'…':
-    case U'”': case U'’': case U',': case U'.': case U'!': case U'?': case U';': case U':':
-    case U')': case U']':
-      return true;
-    default:
-      return false;
-  }
+  static constexpr std::u32string_view kClosing = U"，。！？、；：）」』》〉】…”’,.!?;:)]";
+  return kClosing.find(c) != std::u32string_view::npos;
 }
 
 // Punctuation that must not end a line (it stays with the character after it).
 bool NoLineEnd(char32_t c) {
-  switch (c) {
-    case U'（': case U'「': case U'『': case U'《': case U'〈': case U'【': case U'“':
-    case U'‘': case U'(': case U'[':
-      return true;
-    default:
-      return false;
-  }
+  static constexpr std::u32string_view kOpening = U"（「『《〈【“‘([";
+  return kOpening.find(c) != std::u32string_view::npos;
 }
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 }  // namespace
 
@@ -146,9 +136,10 @@ void TextLayout::Layout(GlyphAtlas& atlas) {
     const float lineTop = top + lineHeight_ * float(li);
     for (uint32_t i = line.first; i < line.end; ++i) {
       if (const GlyphAtlas::Glyph* g = glyphs_[i])
-        quads_.push_back({{x + float(g->offsetX), lineTop + float(g->offsetY), float(g->width),
-                           float(g->height)},
-                          g->uv, g->texture, chars_[i].color});
+        quads_.push_back({{x + float(g->offsetX), lineTop + float(g->offsetY), float(g->width), float(g->height)},
+                          g->uv,
+                          g->texture,
+                          chars_[i].color});
       x += float(advances_[i]);
     }
   }

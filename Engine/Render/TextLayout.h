@@ -14,14 +14,14 @@ namespace engine {
 
 // How a label lays out its text.
 struct TextParams {
-  float fontSize = 32;               // em size in local units
-  float width = 0, height = 0;       // the label's rectangle; width 0: no wrap, lines as long as they are
-  HAlign align = HAlign::Left;       // default alignment; <align> tags override it per line
+  float fontSize = 32;          // em size in local units
+  float width = 0, height = 0;  // the label's rectangle; width 0: no wrap, lines as long as they are
+  HAlign align = HAlign::Left;  // default alignment; <align> tags override it per line
   VAlign verticalAlign = VAlign::Top;
-  bool wrap = false;                 // Chinese wraps at any character, Latin at blanks
-  bool rich = true;                  // false: tags are shown as written
-  Color color = Color::White();      // colour outside <color> tags
-  float lineSpacing = 1.0f;          // multiplies the font's line distance
+  bool wrap = false;             // Chinese wraps at any character, Latin at blanks
+  bool rich = true;              // false: tags are shown as written
+  Color color = Color::White();  // colour outside <color> tags
+  float lineSpacing = 1.0f;      // multiplies the font's line distance
   // Screen pixels per local unit (the canvas scale). Glyphs are rasterised at
   // fontSize × pixelsPerUnit pixels and placed on that pixel grid, so text stays sharp when
   // the label's transform scales local units to the screen by the same factor.

@@ -1,5 +1,3 @@
-#include "Engine/Render/Font.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <optional>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/Render/TextLayout.h"
 

@@ -1,5 +1,3 @@
-#include "Engine/Render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/HeadlessRenderer.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextLayout.h"
 #include "HeadlessRenderFixture.h"
 
@@ -21,8 +20,7 @@ TEST(RendererBatching, QuadsOfOneTextureAreOneBatch) {
   TextureId t = r.CreateTexture(8, 8);
   r.BeginFrame();
   r.Clear(Color(0, 0, 0, 1));
-  for (int i = 0; i < 500; ++i)
-    r.DrawTexture(t, Affine2D::Translation(float(i), 0), kUnit, kUv, Color::White());
+  for (int i = 0; i < 500; ++i) r.DrawTexture(t, Affine2D::Translation(float(i), 0), kUnit, kUv, Color::White());
   r.Present();
   ASSERT_EQ(r.batches().size(), 1u);
   EXPECT_EQ(r.batches()[0].texture, t);
@@ -126,12 +124,10 @@ TEST_F(RendererText, ManyLabelsDrawInOneBatchFromTheAtlas) {
   std::vector<TextLayout> labels(50);
   TextParams p;
   p.fontSize = 28;
-  for (size_t i = 0; i < labels.size(); ++i)
-    labels[i].Update(atlas(), i % 2 ? "猫猫打字" : "Catcoin 123", p);
+  for (size_t i = 0; i < labels.size(); ++i) labels[i].Update(atlas(), i % 2 ? "猫猫打字" : "Catcoin 123", p);
   renderer.BeginFrame();
   renderer.Clear(Color(0, 0, 0, 1));
-  for (size_t i = 0; i < labels.size(); ++i)
-    renderer.DrawText(labels[i], Affine2D::Translation(0, float(i) * 30));
+  for (size_t i = 0; i < labels.size(); ++i) renderer.DrawText(labels[i], Affine2D::Translation(0, float(i) * 30));
   renderer.Present();
   EXPECT_EQ(renderer.frameStats().batches, 1u);
   EXPECT_EQ(atlas().pageCount(), 1u);

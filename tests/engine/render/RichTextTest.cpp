@@ -1,8 +1,8 @@
-#include "Engine/Render/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "Engine/Render/RichText.h"
 
 namespace engine {
 namespace {
@@ -42,12 +42,10 @@ TEST(RichText, ColourForms) {
     const char* tag;
     uint32_t rgba;
   } cases[] = {
-      {"<color=#11223344>", 0x11223344}, {"<color=#112233>", 0x112233FF},
-      {"<color=#F00>", 0xFF0000FF},      {"<color=#F008>", 0xFF000088},
-      {"<color=red>", 0xFF0000FF},       {"<color=\"orange\">", 0xFF8000FF},
-      {"<color=White>", 0xFFFFFFFF},     {"<color=black>", 0x000000FF},
-      {"<color=yellow>", 0xFFFF00FF},    {"<color=green>", 0x00FF00FF},
-      {"<color=blue>", 0x0000FFFF},      {"<COLOR=#abcdef>", 0xABCDEFFF},
+      {"<color=#11223344>", 0x11223344}, {"<color=#112233>", 0x112233FF}, {"<color=#F00>", 0xFF0000FF},
+      {"<color=#F008>", 0xFF000088},     {"<color=red>", 0xFF0000FF},     {"<color=\"orange\">", 0xFF8000FF},
+      {"<color=White>", 0xFFFFFFFF},     {"<color=black>", 0x000000FF},   {"<color=yellow>", 0xFFFF00FF},
+      {"<color=green>", 0x00FF00FF},     {"<color=blue>", 0x0000FFFF},    {"<COLOR=#abcdef>", 0xABCDEFFF},
       {"<#00FF00>", 0x00FF00FF},
   };
   for (const auto& c : cases) {
@@ -70,9 +68,8 @@ TEST(RichText, NestedColoursReturnToTheEnclosingOne) {
 
 TEST(RichText, TextThatIsNotMarkupIsShownAsWritten) {
   const char* cases[] = {
-      "a < b",           "1<2>3",          "<b>bold</b>",     "<color=#GG0000>x",
-      "<color=#12345>x", "<color=pink>x",  "<align=middle>x", "<color=red",
-      "<>",              "<size=20>x",
+      "a < b",           "1<2>3",      "<b>bold</b>", "<color=#GG0000>x", "<color=#12345>x", "<color=pink>x",
+      "<align=middle>x", "<color=red", "<>",          "<size=20>x",
   };
   for (const char* text : cases) {
     auto chars = Parse(text);
@@ -89,11 +86,9 @@ TEST(RichText, TextThatIsNotMarkupIsShownAsWritten) {
 }
 
 TEST(RichText, AlignmentTagsAndTheirClosingTag) {
-  auto chars = Parse("<align=\"center\">猫</align>a<align=right>b<align=left>c</align>d</align>e",
-                     HAlign::Left);
+  auto chars = Parse("<align=\"center\">猫</align>a<align=right>b<align=left>c</align>d</align>e", HAlign::Left);
   ASSERT_EQ(Codepoints(chars), U"猫abcde");
-  HAlign expected[] = {HAlign::Center, HAlign::Left, HAlign::Right,
-                       HAlign::Left,   HAlign::Right, HAlign::Left};
+  HAlign expected[] = {HAlign::Center, HAlign::Left, HAlign::Right, HAlign::Left, HAlign::Right, HAlign::Left};
   for (size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(chars[i].align, expected[i]) << i;
 }
 
@@ -114,7 +109,9 @@ TEST(RichText, PlainModeTakesTagsLiterally) {
 }
 
 TEST(RichText, BrokenUtf8BecomesReplacementCharacters) {
-  auto chars = Parse("a\xFF" "b\xE7\x8C");  // a stray byte, then a cut-off 猫
+  auto chars = Parse(
+      "a\xFF"
+      "b\xE7\x8C");  // a stray byte, then a cut-off 猫
   EXPECT_EQ(Codepoints(chars), U"a\uFFFDb\uFFFD\uFFFD");
 }
 

@@ -1,5 +1,3 @@
-#include "Engine/Render/SdlRenderer.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include <functional>
 
 #include "Engine/Render/Font.h"
+#include "Engine/Render/SdlRenderer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/TextLayout.h"
 
@@ -28,8 +27,8 @@ class SdlSurfaceRender : public ::testing::Test {
     SDL_FreeSurface(surface_);
   }
   uint32_t Pixel(int x, int y) {  // 0xRRGGBB
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                        y * surface_->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
     return row[x] & 0xFFFFFF;
   }
   void Frame(const std::function<void(Renderer&)>& draw) {
@@ -74,10 +73,9 @@ TEST_F(SdlSurfaceRender, ScreenshotIsAPngOfTheFrame) {
 }
 
 TEST_F(SdlSurfaceRender, SvgSpriteAndPlaceholderShow) {
-  auto green = Sprite::FromSvg(
-      "green",
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
-      "<rect width=\"40\" height=\"20\" fill=\"#00ff00\"/></svg>");
+  auto green = Sprite::FromSvg("green",
+                               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                               "<rect width=\"40\" height=\"20\" fill=\"#00ff00\"/></svg>");
   Sprite missing;
   Frame([&](Renderer& r) {
     r.DrawSprite(*green, Affine2D::Translation(10, 10), {0, 0, 80, 40}, Color::White());

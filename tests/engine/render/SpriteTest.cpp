@@ -1,5 +1,3 @@
-#include "Engine/Render/Sprite.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Render/HeadlessRenderer.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteCache.h"
 
 namespace engine {
@@ -23,8 +22,8 @@ class SpriteContent : public ::testing::Test {
   void SetUp() override {
     saved_ = Paths::contentRoots();
     root_ = std::filesystem::temp_directory_path() /
-            ("thimbleworth_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("thimbleworth_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "Art");
     Paths::SetContentRoots({root_});
     Log::StartCapture();
@@ -99,7 +98,7 @@ TEST(SpriteCacheTest, BucketsRoundUpInStepsThatGrowWithSize) {
   struct Case {
     float px;
     int bucket;
-  } cases[] = {{0.2f, 8}, {8, 8},     {8.5f, 16},  {64, 64},    {65, 80},
+  } cases[] = {{0.2f, 8},  {8, 8},     {8.5f, 16}, {64, 64},     {65, 80},
                {256, 256}, {257, 288}, {600, 640}, {1500, 1536}, {5000, 2048}};
   for (const auto& c : cases) EXPECT_EQ(SpriteCache::Bucket(c.px), c.bucket) << c.px;
 }
@@ -112,8 +111,7 @@ TEST(SpriteCacheTest, ASpriteIsRasterisedOncePerSizeNeverPerFrame) {
     r.BeginFrame();
     r.Clear(Color(0, 0, 0, 1));
     for (int i = 0; i < 20; ++i)
-      r.DrawSprite(*sprite, Affine2D::TRS({float(i), 0}, 0.3f, {scale, scale}), {0, 0, 40, 20},
-                   Color::White());
+      r.DrawSprite(*sprite, Affine2D::TRS({float(i), 0}, 0.3f, {scale, scale}), {0, 0, 40, 20}, Color::White());
     r.Present();
   };
   for (int i = 0; i < 5; ++i) frame(1);

@@ -1,12 +1,10 @@
-#include "Engine/Render/TextLayout.h"
-
 #include <gtest/gtest.h>
+#include <utf8.h>
 
 #include <iterator>
 #include <string>
 
-#include <utf8.h>
-
+#include "Engine/Render/TextLayout.h"
 #include "HeadlessRenderFixture.h"
 
 namespace engine {
