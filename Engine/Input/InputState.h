@@ -29,7 +29,7 @@ class InputState {
     enum class Type : uint8_t { Move, Down, Up, Wheel };
     Type type;
     MouseButton button;  // Down and Up only
-    glm::vec2 position;  // the pointer when it happened, in window pixels
+    glm::vec2 position;  // the pointer when it happened, in screen (renderer) pixels
     glm::vec2 wheel;     // Wheel only
   };
 

@@ -71,13 +71,33 @@ std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
 SDL_FingerID gPrimaryFinger = 0;
 bool gHasPrimaryFinger = false;
 
-glm::vec2 FingerPosition(const SDL_TouchFingerEvent& e) {
-  SDL_Window* window = SDL_GetWindowFromID(e.windowID);
+SDL_Window* WindowOf(Uint32 windowID) {
+  SDL_Window* window = SDL_GetWindowFromID(windowID);
   if (!window) window = SDL_GetMouseFocus();
   if (!window) window = SDL_GetKeyboardFocus();
+  return window;
+}
+
+// The screen is measured in the renderer's pixels (a high-DPI window has more of them than
+// window points), and so is the pointer.
+glm::vec2 PixelsPerPoint(SDL_Window* window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  if (!window) return {1.0f, 1.0f};
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  if (!renderer || w <= 0 || h <= 0 || SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0) return {1.0f, 1.0f};
+  return {static_cast<float>(pw) / w, static_cast<float>(ph) / h};
+}
+
+glm::vec2 MousePosition(Uint32 windowID, int x, int y) {
+  return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * PixelsPerPoint(WindowOf(windowID));
+}
+
+glm::vec2 FingerPosition(const SDL_TouchFingerEvent& e) {
+  SDL_Window* window = WindowOf(e.windowID);
   int w = 1, h = 1;
   if (window) SDL_GetWindowSize(window, &w, &h);
-  return {e.x * static_cast<float>(w), e.y * static_cast<float>(h)};
+  return glm::vec2(e.x * static_cast<float>(w), e.y * static_cast<float>(h)) * PixelsPerPoint(window);
 }
 
 }  // namespace
@@ -96,7 +116,7 @@ void TranslateSdlEvent(const void* sdlEvent) {
 
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      InputState::SimulatePointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      InputState::SimulatePointerMove(MousePosition(e.motion.windowID, e.motion.x, e.motion.y));
       return;
 
     case SDL_MOUSEBUTTONDOWN:
@@ -104,7 +124,7 @@ void TranslateSdlEvent(const void* sdlEvent) {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;
       auto button = ButtonOf(e.button.button);
       if (!button) return;
-      InputState::SimulatePointerMove({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      InputState::SimulatePointerMove(MousePosition(e.button.windowID, e.button.x, e.button.y));
       InputState::SimulateMouseButton(*button, e.type == SDL_MOUSEBUTTONDOWN);
       return;
     }
