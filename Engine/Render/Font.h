@@ -30,6 +30,8 @@ class Font {
   static constexpr int kMinPixelSize = 4;
   static constexpr int kMaxPixelSize = 256;
 
+  // Takes effect for Default() only when called before its first use (the app does it while
+  // reading its command line).
   static void SetOverridePath(std::string path);
   // Empty when no font can be found.
   static std::string ResolveDefaultPath();

@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -63,7 +64,9 @@ std::optional<HAlign> ParseAlign(std::string_view v) {
 }
 
 // If `tag` (the text between '<' and '>') is markup we know, applies it and returns true.
-bool ApplyTag(std::string_view tag, TagStack<Color>& colors, TagStack<HAlign>& aligns) {
+// A tag colour is never more opaque than the label itself, so fading a label's colour fades
+// its tagged parts too.
+bool ApplyTag(std::string_view tag, float labelAlpha, TagStack<Color>& colors, TagStack<HAlign>& aligns) {
   if (EqualsNoCase(tag, "/color")) {
     colors.Pop();
     return true;
@@ -74,7 +77,7 @@ bool ApplyTag(std::string_view tag, TagStack<Color>& colors, TagStack<HAlign>& a
   }
   if (!tag.empty() && tag.front() == '#') {  // the short form <#FF0000>
     if (auto c = RichText::ParseColor(tag)) {
-      colors.Push(*c);
+      colors.Push(c->WithAlpha(std::min(c->a, labelAlpha)));
       return true;
     }
     return false;
@@ -85,7 +88,7 @@ bool ApplyTag(std::string_view tag, TagStack<Color>& colors, TagStack<HAlign>& a
   std::string_view value = Unquote(tag.substr(eq + 1));
   if (EqualsNoCase(name, "color")) {
     if (auto c = RichText::ParseColor(value)) {
-      colors.Push(*c);
+      colors.Push(c->WithAlpha(std::min(c->a, labelAlpha)));
       return true;
     }
   } else if (EqualsNoCase(name, "align")) {
@@ -141,7 +144,7 @@ void RichText::Parse(std::string_view text, Color defaultColor, HAlign defaultAl
       size_t close = text.find('>', start);
       if (close != std::string_view::npos && close - start <= kMaxTagLength) {
         std::string_view tag = text.substr(start, close - start);
-        if (tag.find('<') == std::string_view::npos && ApplyTag(tag, colors, aligns)) {
+        if (tag.find('<') == std::string_view::npos && ApplyTag(tag, defaultColor.a, colors, aligns)) {
           it = text.data() + close + 1;
           continue;
         }

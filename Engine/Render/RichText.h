@@ -16,7 +16,8 @@ enum class VAlign { Top, Middle, Bottom };
 //   line feeds ("\n") start a new line.
 // Colour and alignment tags nest (each closing tag goes back to the enclosing value). A
 // line's alignment is the one in effect at its first character. Anything that is not one of
-// these tags, such as a lone "<" or "<b>", is shown as written.
+// these tags, such as a lone "<" or "<b>", is shown as written. A tag colour's alpha is
+// limited to the label colour's alpha.
 class RichText {
  public:
   struct Char {

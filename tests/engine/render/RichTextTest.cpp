@@ -55,6 +55,15 @@ TEST(RichText, ColourForms) {
   }
 }
 
+TEST(RichText, TagColoursAreNoMoreOpaqueThanTheLabel) {
+  std::vector<RichText::Char> out;
+  RichText::Parse("<color=#FF0000FF>a</color><color=#FF000040>b</color>c", Color(1, 1, 1, 0.5f), HAlign::Left, out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].color, Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(out[1].color.ToRGBA8(), 0xFF000040u);
+  EXPECT_EQ(out[2].color, Color(1, 1, 1, 0.5f));
+}
+
 TEST(RichText, NestedColoursReturnToTheEnclosingOne) {
   auto chars = Parse("a<color=red>b<color=#0000FF>c</color>d</color>e</color>f");
   ASSERT_EQ(Codepoints(chars), U"abcdef");
