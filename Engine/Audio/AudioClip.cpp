@@ -21,9 +21,6 @@ AudioClip::AudioClip(std::string name, float lengthSeconds) : length_(lengthSeco
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& contentPath) {
-  auto& cache = Cache();
-  if (auto it = cache.find(contentPath); it != cache.end()) return it->second;
-
   auto file = Paths::FindContent(contentPath);
   if (!file) {
     Log::Error("Audio clip not found: " + contentPath);
@@ -34,8 +31,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& contentPath) {
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path,
                                                const std::string& contentPath) {
+  // By the file found, not the content path: another content root may hold another file.
   auto& cache = Cache();
-  if (auto it = cache.find(contentPath); it != cache.end()) return it->second;
+  const std::string cacheKey = path.string();
+  if (auto it = cache.find(cacheKey); it != cache.end()) return it->second;
   const auto* file = &path;
   // SDL_LoadWAV needs no audio device, so the headless backend learns the length too.
   SDL_AudioSpec spec{};
@@ -60,7 +59,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
   clip->frequency_ = spec.freq;
   clip->channels_ = spec.channels;
   clip->length_ = static_cast<float>(static_cast<double>(bytes / frameBytes) / spec.freq);
-  cache.emplace(contentPath, clip);
+  cache.emplace(cacheKey, clip);
   return clip;
 }
 

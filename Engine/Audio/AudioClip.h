@@ -17,7 +17,7 @@ class AudioClip : public Asset {
   // the SDL backend plays nothing for it.
   AudioClip(std::string name, float lengthSeconds);
 
-  // Loads the clip at a content path (resolved through Paths::FindContent), once per path:
+  // Loads the clip at a content path (resolved through Paths::FindContent), once per file:
   // later calls give the same clip. A missing or unreadable file logs an error naming the path
   // and gives nothing.
   static std::shared_ptr<AudioClip> Load(const std::string& contentPath);
