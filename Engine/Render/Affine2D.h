@@ -33,7 +33,8 @@ struct Affine2D {
   glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // How much a local unit grows along each local axis.
   glm::vec2 AxisScale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
-  bool IsTranslationOnly() const { return a == 1 && b == 0 && c == 0 && d == 1; }
+  // No rotation or shear (scaling allowed).
+  bool IsUpright() const { return b == 0 && c == 0; }
 };
 
 }  // namespace engine

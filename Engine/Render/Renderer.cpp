@@ -101,8 +101,9 @@ void Renderer::DrawText(const TextLayout& layout, const Affine2D& transform, flo
   // A layout made before the atlas started over points at glyphs that are gone.
   if (!layout.IsCurrent(glyphs())) return;
   Affine2D m = transform;
-  // An unscaled, unrotated label lands on whole pixels, where glyphs are sharpest.
-  if (m.IsTranslationOnly()) {
+  // Glyph offsets are whole screen pixels when the transform's scale matches the layout's
+  // pixelsPerUnit; an upright label then lands on whole pixels too, where glyphs are sharpest.
+  if (m.IsUpright()) {
     m.tx = std::round(m.tx);
     m.ty = std::round(m.ty);
   }

@@ -135,6 +135,26 @@ TEST_F(RendererText, ManyLabelsDrawInOneBatchFromTheAtlas) {
   EXPECT_EQ(renderer.frameStats().textureCreates, 0u);
 }
 
+TEST_F(RendererText, ScaledCanvasTextLandsOnWholePixels) {
+  // A label on a canvas shown at 0.75: laid out with that pixel scale, drawn with that scale.
+  TextLayout label;
+  TextParams p;
+  p.fontSize = 32;
+  p.width = 300;
+  p.align = HAlign::Center;
+  p.pixelsPerUnit = 0.75f;
+  label.Update(atlas(), "猫猫 Cat", p);
+  renderer.BeginFrame();
+  renderer.Clear(Color::Black());
+  renderer.DrawText(label, Affine2D::Translation(10.3f, 20.6f) * Affine2D::Scale(0.75f, 0.75f));
+  renderer.Present();
+  ASSERT_FALSE(renderer.lastBatchVertices().empty());
+  for (const auto& v : renderer.lastBatchVertices()) {
+    EXPECT_NEAR(v.x, std::round(v.x), 1e-3);
+    EXPECT_NEAR(v.y, std::round(v.y), 1e-3);
+  }
+}
+
 TEST_F(RendererText, AlphaMultiplierFadesAndHidesText) {
   TextLayout label;
   label.Update(atlas(), "<color=#FF000080>A</color>B", {});
