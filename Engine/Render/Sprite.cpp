@@ -51,7 +51,9 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& contentPath) {
   sprite->SetName(contentPath);
   auto path = Paths::FindContent(contentPath);
   if (!path) {
-    Log::Error("Sprite: file not found in any content folder: " + contentPath);
+    std::string roots;
+    for (const auto& root : Paths::contentRoots()) roots += (roots.empty() ? "" : ", ") + root.string();
+    Log::Error("Sprite: file not found in any content folder: " + contentPath + " (looked in " + roots + ")");
     return sprite;
   }
   std::ifstream in(*path, std::ios::binary);

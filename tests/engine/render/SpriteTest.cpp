@@ -51,6 +51,25 @@ TEST_F(SpriteContent, SvgFromContentHasItsNaturalSize) {
   EXPECT_FALSE(Log::HasErrors());
 }
 
+TEST_F(SpriteContent, PngKeepsItsResolutionWhateverTheDrawnSize) {
+  // A 3 × 2 opaque red PNG.
+  static const char kPng[] =
+      "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x02\x08\x06\x00\x00"
+      "\x00\x9D\x74\x66\x1A\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9C\x63\xF8\xCF\xC0\xF0\x1F\x86\x19\x90\x39\x00\x9B\x7E"
+      "\x0B\xF5\x72\xB0\xB9\x3C\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82";
+  Write("Art/red.png", std::string(kPng, sizeof(kPng) - 1));
+  auto sprite = Sprite::Load("Art/red.png");
+  ASSERT_TRUE(sprite->valid());
+  EXPECT_EQ(sprite->format(), Sprite::Format::Png);
+  EXPECT_EQ(sprite->naturalSize(), glm::vec2(3, 2));
+  HeadlessRenderer r;
+  const auto& small = r.sprites().Get(*sprite, 6, 4);
+  const auto& big = r.sprites().Get(*sprite, 300, 200);
+  EXPECT_EQ(&small, &big);
+  EXPECT_EQ(small.width, 3);
+  EXPECT_EQ(r.sprites().rasterisations(), 1u);
+}
+
 TEST_F(SpriteContent, MissingOrBrokenFilesGiveAPlaceholderAndAClearError) {
   Write("Art/broken.svg", "<svg this is not an svg");
   Write("Art/noise.png", "not a png at all");
