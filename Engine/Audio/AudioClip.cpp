@@ -29,8 +29,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& contentPath) {
   return LoadFile(*file, contentPath);
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path,
-                                               const std::string& contentPath) {
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, const std::string& contentPath) {
   // By the file found, not the content path: another content root may hold another file.
   auto& cache = Cache();
   const std::string cacheKey = path.string();
@@ -63,7 +62,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
   return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+  Cache().clear();
+}
 
 namespace {
 const bool kRegistered = [] {

@@ -102,15 +102,13 @@ bool AudioMixer::Build() {
       fail("the parameter \"" + setting.name + "\" names an unknown group \"" + setting.group + "\"");
       continue;
     }
-    auto group = std::find_if(groups_.begin(), groups_.end(),
-                              [&](auto& g) { return g.get() == it->second; });
+    auto group = std::find_if(groups_.begin(), groups_.end(), [&](auto& g) { return g.get() == it->second; });
     parameters_.push_back({setting.name, *group});
   }
   return ok;
 }
 
-std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(
-    std::string_view subPath) const {
+std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
   if (subPath.empty()) return groups_;
   auto wanted = SplitPath(subPath);
   std::vector<std::shared_ptr<AudioMixerGroup>> found;

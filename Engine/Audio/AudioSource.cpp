@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void AudioSource::Awake() { World::current().Service<AudioClock>(); }
+void AudioSource::Awake() {
+  World::current().Service<AudioClock>();
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake && clip) Play();
@@ -19,8 +21,8 @@ void AudioSource::Play() {
   if (voice_) Stop();
   if (!clip) return;
   if (!isActiveAndEnabled()) {
-    Log::Info("AudioSource on " + (gameObject() ? gameObject()->path() : std::string("?")) +
-              " is not active; " + clip->name() + " does not play");
+    Log::Info("AudioSource on " + (gameObject() ? gameObject()->path() : std::string("?")) + " is not active; " +
+              clip->name() + " does not play");
     return;
   }
   voice_ = AudioSystem::backend().Play({clip, loop, volume, outputAudioMixerGroup});
@@ -35,7 +37,9 @@ void AudioSource::Stop() {
   voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ && AudioSystem::backend().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+  return voice_ && AudioSystem::backend().IsPlaying(voice_);
+}
 
 void AudioSource::SetVolume(float value) {
   volume = value;
@@ -60,8 +64,12 @@ void AudioSource::LateUpdate() {
   ApplyChanges();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 void AudioSource::Reflect(ClassBuilder<AudioSource>& b) {
   b.Base<Component>()

@@ -24,7 +24,7 @@ class AudioSource : public Component {
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
   bool loop = false;
   float volume = 1.0f;
-  bool spatialize = false;  // kept for content; every sound plays unpositioned
+  bool spatialize = false;   // kept for content; every sound plays unpositioned
   bool playOnAwake = false;  // start when enabled
 
   // Starts the clip from its beginning (restarting a sound already playing). Without a clip,

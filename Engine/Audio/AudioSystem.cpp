@@ -41,7 +41,9 @@ AudioBackend& AudioSystem::backend() {
   return *current;
 }
 
-bool AudioSystem::isOpen() { return Current() != nullptr; }
+bool AudioSystem::isOpen() {
+  return Current() != nullptr;
+}
 
 void AudioSystem::Update(float deltaTime) {
   if (auto& current = Current()) current->Update(deltaTime);

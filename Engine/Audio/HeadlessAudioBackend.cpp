@@ -16,9 +16,13 @@ AudioVoiceId HeadlessAudioBackend::Play(const AudioVoiceRequest& request) {
   return id;
 }
 
-void HeadlessAudioBackend::Stop(AudioVoiceId voice) { voices_.erase(voice); }
+void HeadlessAudioBackend::Stop(AudioVoiceId voice) {
+  voices_.erase(voice);
+}
 
-bool HeadlessAudioBackend::IsPlaying(AudioVoiceId voice) const { return voices_.count(voice) > 0; }
+bool HeadlessAudioBackend::IsPlaying(AudioVoiceId voice) const {
+  return voices_.count(voice) > 0;
+}
 
 void HeadlessAudioBackend::SetVolume(AudioVoiceId voice, float volume) {
   if (auto it = voices_.find(voice); it != voices_.end()) {
@@ -56,7 +60,9 @@ void HeadlessAudioBackend::Update(float deltaTime) {
   }
 }
 
-void HeadlessAudioBackend::StopAll() { voices_.clear(); }
+void HeadlessAudioBackend::StopAll() {
+  voices_.clear();
+}
 
 float HeadlessAudioBackend::position(AudioVoiceId voice) const {
   auto it = voices_.find(voice);

@@ -36,13 +36,17 @@ void InputActionAsset::Validate() const {
   auto error = [&](const std::string& what) { Log::Error("Input actions " + name() + ": " + what); };
   std::set<std::string> mapNames;
   for (const auto& map : maps) {
-    if (map.name.empty()) error("an action map has no name");
-    else if (!mapNames.insert(map.name).second) error("the action map \"" + map.name + "\" is declared twice");
+    if (map.name.empty())
+      error("an action map has no name");
+    else if (!mapNames.insert(map.name).second)
+      error("the action map \"" + map.name + "\" is declared twice");
     std::set<std::string> actionNames;
     for (const auto& action : map.actions) {
       const std::string where = map.name + "/" + action.name;
-      if (action.name.empty()) error("an action of \"" + map.name + "\" has no name");
-      else if (!actionNames.insert(action.name).second) error("the action \"" + where + "\" is declared twice");
+      if (action.name.empty())
+        error("an action of \"" + map.name + "\" has no name");
+      else if (!actionNames.insert(action.name).second)
+        error("the action \"" + where + "\" is declared twice");
       for (const auto& binding : action.bindings)
         if (!InputBinding::ParsePath(binding.path).valid())
           error("the action \"" + where + "\" has an unknown binding \"" + binding.path + "\"");

@@ -9,8 +9,7 @@ namespace {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -73,7 +72,9 @@ std::string InputBinding::ToDisplayString(std::string_view path) {
   return text;
 }
 
-void InputBinding::Reflect(ClassBuilder<InputBinding>& b) { b.Field("path", &InputBinding::path); }
+void InputBinding::Reflect(ClassBuilder<InputBinding>& b) {
+  b.Field("path", &InputBinding::path);
+}
 
 }  // namespace engine
 

@@ -62,15 +62,21 @@ State& ForWriting() {
   return s;
 }
 
-bool ValidKey(Key key) { return key > Key::None && key < Key::Count; }
+bool ValidKey(Key key) {
+  return key > Key::None && key < Key::Count;
+}
 bool ValidButton(MouseButton b) {
   return static_cast<int>(b) >= 0 && static_cast<size_t>(b) < kButtons;
 }
 }  // namespace
 
-void InputState::BeginFrame() { ForWriting(); }
+void InputState::BeginFrame() {
+  ForWriting();
+}
 
-void InputState::Reset() { S() = State{}; }
+void InputState::Reset() {
+  S() = State{};
+}
 
 void InputState::ReleaseAll() {
   for (size_t k = 0; k < kKeys; ++k)
@@ -114,7 +120,9 @@ void InputState::SimulateWheel(glm::vec2 delta) {
   s.pointerEvents.push_back({PointerEvent::Type::Wheel, MouseButton::Left, s.pointer, delta});
 }
 
-bool InputState::GetKey(Key key) { return ValidKey(key) && S().keyHeld[static_cast<size_t>(key)]; }
+bool InputState::GetKey(Key key) {
+  return ValidKey(key) && S().keyHeld[static_cast<size_t>(key)];
+}
 bool InputState::GetKeyDown(Key key) {
   return ValidKey(key) && ForReading().keyDown[static_cast<size_t>(key)];
 }
@@ -133,15 +141,26 @@ bool InputState::GetMouseButtonUp(MouseButton button) {
 
 bool InputState::IsPressed(InputControl control) {
   switch (control.device) {
-    case InputControl::Device::Keyboard: return GetKey(static_cast<Key>(control.code));
-    case InputControl::Device::Mouse: return GetMouseButton(static_cast<MouseButton>(control.code));
-    default: return false;
+    case InputControl::Device::Keyboard:
+      return GetKey(static_cast<Key>(control.code));
+    case InputControl::Device::Mouse:
+      return GetMouseButton(static_cast<MouseButton>(control.code));
+    default:
+      return false;
   }
 }
 
-glm::vec2 InputState::pointerPosition() { return S().pointer; }
-glm::vec2 InputState::wheelDelta() { return ForReading().wheel; }
-const std::vector<InputState::ButtonEvent>& InputState::buttonEvents() { return ForReading().buttonEvents; }
-const std::vector<InputState::PointerEvent>& InputState::pointerEvents() { return ForReading().pointerEvents; }
+glm::vec2 InputState::pointerPosition() {
+  return S().pointer;
+}
+glm::vec2 InputState::wheelDelta() {
+  return ForReading().wheel;
+}
+const std::vector<InputState::ButtonEvent>& InputState::buttonEvents() {
+  return ForReading().buttonEvents;
+}
+const std::vector<InputState::PointerEvent>& InputState::pointerEvents() {
+  return ForReading().pointerEvents;
+}
 
 }  // namespace engine

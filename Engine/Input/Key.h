@@ -6,6 +6,7 @@ namespace engine {
 
 // Physical keys, by position (an AZERTY "A" is still Key::A where a QWERTY A sits); independent
 // of SDL so game code can name them.
+// clang-format off
 enum class Key {
   None,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -20,6 +21,7 @@ enum class Key {
   AndroidBack,  // the system back button of a phone
   Count
 };
+// clang-format on
 
 // The name a binding path uses for the key ("a", "escape", "comma", "1", "back" for AndroidBack).
 std::string_view KeyControlName(Key key);

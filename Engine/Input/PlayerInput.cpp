@@ -77,8 +77,10 @@ void PlayerInput::Awake() {
   // Our own copy: the loaded asset is shared, the state of its actions must not be.
   actions = actions->Clone();
   InputActionMap* first = nullptr;
-  if (defaultActionMap.empty()) first = actions->maps.empty() ? nullptr : &actions->maps.front();
-  else first = actions->FindActionMap(defaultActionMap);
+  if (defaultActionMap.empty())
+    first = actions->maps.empty() ? nullptr : &actions->maps.front();
+  else
+    first = actions->FindActionMap(defaultActionMap);
   if (!first) {
     Log::Error(where() + ": no action map named \"" + defaultActionMap + "\"");
     return;
@@ -114,16 +116,16 @@ void PlayerInput::ProcessFrame() {
   }
 }
 
-void PlayerInput::Emit(const CallbackContext& context) { onActionTriggered.Raise(context, *this); }
+void PlayerInput::Emit(const CallbackContext& context) {
+  onActionTriggered.Raise(context, *this);
+}
 
 std::string PlayerInput::where() const {
   return "PlayerInput on " + (gameObject() ? gameObject()->path() : std::string("(no object)"));
 }
 
 void PlayerInput::Reflect(ClassBuilder<PlayerInput>& b) {
-  b.Base<Component>()
-      .Field("actions", &PlayerInput::actions)
-      .Field("defaultActionMap", &PlayerInput::defaultActionMap);
+  b.Base<Component>().Field("actions", &PlayerInput::actions).Field("defaultActionMap", &PlayerInput::defaultActionMap);
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@ std::unique_ptr<Vibration>& Current() {
 }
 }  // namespace
 
-Vibration& Vibration::current() { return *Current(); }
+Vibration& Vibration::current() {
+  return *Current();
+}
 
 std::unique_ptr<Vibration> Vibration::Use(std::unique_ptr<Vibration> service) {
   auto previous = std::move(Current());

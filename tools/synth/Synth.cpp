@@ -9,9 +9,12 @@ namespace {
 double Oscillator(Wave wave, double phase) {  // phase in cycles
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2.0 * kPi * p);
-    case Wave::Triangle: return 1.0 - 4.0 * std::abs(p - 0.5);
-    case Wave::SoftSquare: return std::tanh(3.0 * std::sin(2.0 * kPi * p)) / std::tanh(3.0);
+    case Wave::Sine:
+      return std::sin(2.0 * kPi * p);
+    case Wave::Triangle:
+      return 1.0 - 4.0 * std::abs(p - 0.5);
+    case Wave::SoftSquare:
+      return std::tanh(3.0 * std::sin(2.0 * kPi * p)) / std::tanh(3.0);
   }
   return 0.0;
 }
@@ -43,8 +46,10 @@ void Buffer::AddNote(double start, double length, double hz, const Voice& voice,
   std::vector<double> partialPhase(voice.partials.size(), 0.0);
   for (long i = 0; i < count; ++i) {
     long index = first + i;
-    if (loop_) index = ((index % n) + n) % n;
-    else if (index < 0 || index >= n) continue;
+    if (loop_)
+      index = ((index % n) + n) % n;
+    else if (index < 0 || index >= n)
+      continue;
     const double t = static_cast<double>(i) / kRate;
     double f = hz;
     if (voice.glideTo > 0.0) f = voice.glideTo + (hz - voice.glideTo) * std::exp(-t / voice.glideTime);

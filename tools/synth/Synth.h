@@ -12,16 +12,18 @@ namespace synth {
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 
-inline double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+inline double MidiToHz(double midi) {
+  return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 enum class Wave { Sine, Triangle, SoftSquare };
 
 // Attack, then exponential decay towards `sustain`, then a release after the note's length.
 struct Envelope {
-  double attack = 0.01;   // seconds
-  double decay = 0.3;     // time constant, seconds
-  double sustain = 0.0;   // level held while the note lasts
-  double release = 0.1;   // seconds, after the note's length
+  double attack = 0.01;  // seconds
+  double decay = 0.3;    // time constant, seconds
+  double sustain = 0.0;  // level held while the note lasts
+  double release = 0.1;  // seconds, after the note's length
 };
 
 struct Voice {

@@ -12,16 +12,18 @@ using namespace synth;
 namespace {
 
 struct Note {
-  double beat;    // start, in beats from the loop's start
-  double beats;   // length in beats
+  double beat;   // start, in beats from the loop's start
+  double beats;  // length in beats
   double midi;
 };
 
 // Midi numbers by name, so the melodies below read as music.
+// clang-format off
 enum : int { G2 = 43, A2 = 45, C3 = 48, D3 = 50, E3 = 52, F3 = 53, G3 = 55, A3 = 57, B3 = 59,
              C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71,
              C5 = 72, D5 = 74, E5 = 76, Fs5 = 78, G5 = 79, A5 = 81, B5 = 83,
              C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96 };
+// clang-format on
 
 void Play(Buffer& b, double beatSeconds, const std::vector<Note>& notes, const Voice& v, double amp) {
   for (const auto& n : notes) b.AddNote(n.beat * beatSeconds, n.beats * beatSeconds, MidiToHz(n.midi), v, amp);
@@ -39,11 +41,13 @@ Buffer StarlightLoop() {
   flute.env = {0.06, 0.9, 0.55, 0.35};
   flute.vibratoDepth = 0.08;
   flute.vibratoRate = 4.5;
+  // clang-format off
   Play(b, beat,
        {{0, 2, E5},  {2, 1, G5},  {3, 2, A5},  {5, 1, G5},  {6, 1, C6},  {7, 1, A5},  {8, 1, G5},
         {9, 3, D5},  {12, 1, E5}, {13, 1, G5}, {14, 1, A5}, {15, 2, C6}, {17, 1, A5}, {18, 1, G5},
         {19, 1, E5}, {20, 1, D5}, {21, 2, C5}, {23, 1, D5}},
        flute, 0.30);
+  // clang-format on
 
   Voice pad;
   pad.wave = Wave::Triangle;
@@ -83,6 +87,7 @@ Buffer ShiningStageLoop() {
   lead.env = {0.015, 0.35, 0.45, 0.18};
   lead.vibratoDepth = 0.06;
   lead.vibratoRate = 5.5;
+  // clang-format off
   Play(b, beat,
        {// G
         {0, .5, B4}, {.5, .5, D5}, {1, 1, G5}, {2, .5, E5}, {2.5, .5, D5}, {3, 1, B4},
@@ -101,6 +106,7 @@ Buffer ShiningStageLoop() {
         // D
         {28, 1, A4}, {29, 1, B4}, {30, 1.5, D5}},
        lead, 0.26);
+  // clang-format on
 
   Voice pluck;
   pluck.wave = Wave::Sine;
@@ -205,9 +211,8 @@ int main(int argc, char** argv) {
     Buffer (*make)();
   };
   const Output outputs[] = {
-      {"xing_guang.wav", StarlightLoop},       {"shan_yao_wu_tai.wav", ShiningStageLoop},
-      {"wan_cheng.wav", CompletedChime},       {"shu_biao_dian_ji.wav", CatClick},
-      {"button_enter.wav", ButtonEnterTick},   {"button_down.wav", ButtonDownPop},
+      {"xing_guang.wav", StarlightLoop},  {"shan_yao_wu_tai.wav", ShiningStageLoop}, {"wan_cheng.wav", CompletedChime},
+      {"shu_biao_dian_ji.wav", CatClick}, {"button_enter.wav", ButtonEnterTick},     {"button_down.wav", ButtonDownPop},
   };
   for (const auto& o : outputs) {
     const Buffer buffer = o.make();

@@ -35,9 +35,9 @@ TEST(DecibelsToGain, WorkedValues) {
     float dB;
     float gain;
   };
-  const Case cases[] = {{0.0f, 1.0f},        {-20.0f, 0.1f}, {-6.0f, 0.501187f}, {-80.0f, 1e-4f},
-                        {20.0f, 10.0f},      {40.0f, 10.0f},  // clamped to +20 dB
-                        {-INFINITY, 0.0f},   {NAN, 0.0f}};
+  const Case cases[] = {{0.0f, 1.0f},      {-20.0f, 0.1f}, {-6.0f, 0.501187f},
+                        {-80.0f, 1e-4f},   {20.0f, 10.0f}, {40.0f, 10.0f},  // clamped to +20 dB
+                        {-INFINITY, 0.0f}, {NAN, 0.0f}};
   for (const auto& c : cases)
     EXPECT_NEAR(AudioMixer::DecibelsToGain(c.dB), c.gain, c.gain * 1e-4f + 1e-9f) << c.dB << " dB";
 }

@@ -119,8 +119,12 @@ TEST_F(AudioSourceTest, ASourceFromATemplateGetsItsClipAndGroupByKey) {
                    "loop": false, "spatialize": true}]}})"}});
   // A real file: 0.25 s of silence at 8 kHz, 8-bit mono.
   std::string wav = "RIFF";
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
-  auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto u16 = [&](uint16_t v) {
+    for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
   u32(36 + 2000);
   wav += "WAVEfmt ";
   u32(16), u16(1), u16(1), u32(8000), u32(8000), u16(1), u16(8);

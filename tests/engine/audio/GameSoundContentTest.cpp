@@ -56,8 +56,8 @@ TEST_F(GameContent, TheSynthesisedSoundsLoadByPathWithTheirLengths) {
     const char* path;
     float minSeconds, maxSeconds;
   };
-  const Sound sounds[] = {{"Audio/xing_guang.wav", 10, 20},     {"Audio/shan_yao_wu_tai.wav", 10, 20},
-                          {"Audio/wan_cheng.wav", 0.3f, 2},     {"Audio/shu_biao_dian_ji.wav", 0.01f, 0.1f},
+  const Sound sounds[] = {{"Audio/xing_guang.wav", 10, 20},        {"Audio/shan_yao_wu_tai.wav", 10, 20},
+                          {"Audio/wan_cheng.wav", 0.3f, 2},        {"Audio/shu_biao_dian_ji.wav", 0.01f, 0.1f},
                           {"Audio/button_enter.wav", 0.01f, 0.2f}, {"Audio/button_down.wav", 0.02f, 0.3f}};
   for (const auto& s : sounds) {
     auto clip = AssetCatalogue::LoadAsset<AudioClip>(s.path);

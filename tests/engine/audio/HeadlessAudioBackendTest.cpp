@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
@@ -38,8 +38,7 @@ class HeadlessAudio : public ::testing::Test {
     AudioSystem::Close();
     Log::StopCapture();
   }
-  AudioVoiceId Play(float length, bool loop, float volume = 1.0f,
-                    std::shared_ptr<AudioMixerGroup> group = nullptr) {
+  AudioVoiceId Play(float length, bool loop, float volume = 1.0f, std::shared_ptr<AudioMixerGroup> group = nullptr) {
     return backend->Play({std::make_shared<AudioClip>("clip", length), loop, volume, std::move(group)});
   }
   HeadlessAudioBackend* backend = nullptr;

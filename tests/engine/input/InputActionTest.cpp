@@ -60,10 +60,8 @@ TEST(InputAction, DisablingAMapCancelsWhatIsInProgressAndSilencesIt) {
   map.Disable(r.emit());
   map.OnControl(InputControl::Of(Key::Escape), false, r.emit());
   using C = std::vector<std::pair<std::string, P>>;
-  EXPECT_EQ(r.calls, (C{{"Cancel", P::Started},
-                        {"Cancel", P::Performed},
-                        {"Point", P::Performed},
-                        {"Cancel", P::Cancelled}}));
+  EXPECT_EQ(r.calls,
+            (C{{"Cancel", P::Started}, {"Cancel", P::Performed}, {"Point", P::Performed}, {"Cancel", P::Cancelled}}));
   EXPECT_EQ(map.FindAction("Cancel")->phase(), P::Disabled);
 }
 
@@ -86,10 +84,14 @@ TEST(InputBinding, DisplayTextLeavesTheDeviceOut) {
     const char* path;
     const char* text;
   };
-  const Case cases[] = {{"<Keyboard>/escape", "Escape"},   {"<Keyboard>/a", "A"},
-                        {"<Keyboard>/comma", "Comma"},     {"<Android>/back", "Back"},
-                        {"<Mouse>/leftButton", "Left Button"}, {"<Gamepad>/buttonSouth", "ButtonSouth"},
-                        {"escape", "Escape"},              {"", ""}};
+  const Case cases[] = {{"<Keyboard>/escape", "Escape"},
+                        {"<Keyboard>/a", "A"},
+                        {"<Keyboard>/comma", "Comma"},
+                        {"<Android>/back", "Back"},
+                        {"<Mouse>/leftButton", "Left Button"},
+                        {"<Gamepad>/buttonSouth", "ButtonSouth"},
+                        {"escape", "Escape"},
+                        {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(InputBinding::ToDisplayString(c.path), c.text) << c.path;
   EXPECT_FALSE(InputBinding::ParsePath("<Keyboard>/back").valid()) << "the back key is the phone's";
   EXPECT_FALSE(InputBinding::ParsePath("<Gamepad>/buttonSouth").valid());

@@ -17,10 +17,14 @@ using Calls = std::vector<std::string>;
 
 std::string PhaseName(P p) {
   switch (p) {
-    case P::Started: return "started";
-    case P::Performed: return "performed";
-    case P::Cancelled: return "cancelled";
-    default: return "?";
+    case P::Started:
+      return "started";
+    case P::Performed:
+      return "performed";
+    case P::Cancelled:
+      return "cancelled";
+    default:
+      return "?";
   }
 }
 

@@ -31,9 +31,16 @@ TEST_F(OpenURL, WebAddressesAreHandedOver) {
 }
 
 TEST_F(OpenURL, EverythingElseIsRefusedWithAnError) {
-  const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "ftp://example.com",
-                           "example.com",        "",                    "https://",     "http:/example.com",
-                           " https://example.com", "https://example.com/\n--flag"};
+  const char* refused[] = {"file:///etc/passwd",
+                           "javascript:alert(1)",
+                           "mailto:a@b.c",
+                           "ftp://example.com",
+                           "example.com",
+                           "",
+                           "https://",
+                           "http:/example.com",
+                           " https://example.com",
+                           "https://example.com/\n--flag"};
   for (const char* url : refused) {
     Log::StartCapture();
     EXPECT_FALSE(Application::OpenURL(url)) << url;
