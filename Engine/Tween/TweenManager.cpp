@@ -119,10 +119,12 @@ void TweenManager::Update(float deltaTime) {
     if (t->apply) {
       t->apply(target, value);
     } else if (t->setter) {
+      // Held outside the vector while it runs, since a setter may start tweens (and grow it).
       // Not World::Guarded: wrapping this lambda in a std::function would allocate every frame.
+      Setter setter = std::move(t->setter);
       bool failed = false;
       try {
-        t->setter(value);
+        setter(value);
       } catch (const std::exception& e) {
         Log::Error(SetterWhere() + " failed: " + e.what());
         failed = true;
@@ -131,6 +133,7 @@ void TweenManager::Update(float deltaTime) {
         failed = true;
       }
       t = &tweens_[i];
+      t->setter = std::move(setter);
       if (failed) t->dead = true;  // a setter that throws once would throw every frame
     }
     if (!ended || t->dead) continue;

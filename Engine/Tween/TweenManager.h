@@ -21,7 +21,8 @@ class TweenRef;
 // - A completion never runs inside the call that started the tween: the earliest is the next
 //   update, where a zero-length tween ends. The last update writes the end value exactly.
 // - Tweens started during an update (from a completion) first advance at the next update.
-// - A completion that throws is logged and the other tweens carry on.
+// - A completion that throws is logged and the other tweens carry on; so does a setter, whose
+//   tween then stops. Completions and setters may start and kill tweens.
 // - Storage is reused: once warm, starting and ending tweens allocates nothing (callbacks small
 //   enough for std::function's inline buffer, such as a lambda holding a pointer, included).
 class TweenManager {

@@ -303,4 +303,23 @@ TEST_F(TweenTest, ThrowingSetterIsLoggedAndItsTweenStops) {
   EXPECT_TRUE(engine::Log::Contains("setter broke", engine::LogLevel::Error)) << LogText();
 }
 
+TEST_F(TweenTest, SetterMayStartTweensEvenWhenStorageGrows) {
+  Dial* dial = GameObject::Create("Dial")->AddComponent<Dial>();
+  Transform* panel = Panel();
+  bool spawned = false;
+  Tweens::To<float>(
+      engine::Handle<engine::Component>(dial), [dial] { return dial->level; },
+      [&, dial](const float& v) {
+        dial->level = v;
+        if (spawned) return;
+        spawned = true;
+        for (int i = 0; i < 500; ++i) Tweens::LocalMoveX(panel, float(i), 0.1f);
+      },
+      1.0f, 0.1f, Ease::Linear);
+  Frames(10, 0.02f);
+  EXPECT_FLOAT_EQ(dial->level, 1.0f);
+  EXPECT_FLOAT_EQ(panel->localPosition.x, 499.0f);
+  EXPECT_EQ(Manager().activeCount(), 0);
+}
+
 }  // namespace
