@@ -1,10 +1,35 @@
 #include "Runtime/Audio/AudioManager.h"
 
-#include "Engine/Reflection/ClassBuilder.h"
+#include "Engine/Content/Resources.h"
+#include "Runtime/Audio/AudioController.h"
 
 namespace Quilmar {
 
-void AudioManager::Reflect(engine::ClassBuilder<AudioManager>& b) { b.Base<engine::Component>(); }
+AudioManager::~AudioManager() = default;
+
+void AudioManager::Awake() {
+  _audioControllerPool = AudioController::CreatePool(transform());
+  mixer = engine::Resources::Load<engine::AudioMixer>("QuilmarMixer");
+}
+
+AudioController* AudioManager::Play(const std::string& audioKey) {
+  AudioController* player = _audioControllerPool->GetItem();
+  if (!player->SetUp(audioKey)) return nullptr;
+  player->audioSource->Play();
+  return player;
+}
+
+AudioController* AudioManager::Play(const std::shared_ptr<AudioClipSetting>& audioSetting) {
+  if (!audioSetting) return nullptr;
+  AudioController* player = _audioControllerPool->GetItem();
+  player->SetUp(audioSetting);
+  player->audioSource->Play();
+  return player;
+}
+
+void AudioManager::Reflect(engine::ClassBuilder<AudioManager>& b) {
+  b.Base<engine::Component>().Field("mixer", &AudioManager::mixer);
+}
 
 }  // namespace Quilmar
 

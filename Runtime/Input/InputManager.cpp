@@ -1,8 +1,117 @@
 #include "Runtime/Input/InputManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Input/InputBinding.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
 namespace Quilmar {
+
+const char* InputManager::ModeName(InputMode mode) {
+  switch (mode) {
+    case InputMode::GamePlay: return "GamePlay";
+    case InputMode::UI: return "UI";
+    case InputMode::Texting: return "Texting";
+  }
+  return "";
+}
+
+void InputManager::Awake() {
+  _input = GetComponent<engine::PlayerInput>();
+  if (!_input) throw std::runtime_error("the input manager needs an input component on its object");
+  _subscription = _input->onActionTriggered.Add([this](const CallbackContext& c) { OnActionTriggered(c); });
+}
+
+void InputManager::OnDestroy() {
+  if (_input) _input->onActionTriggered.Remove(_subscription);
+}
+
+static void Insert(std::vector<InputManager::InputHandle>& chain, const InputManager::InputHandle& handle,
+                   bool toFirst) {
+  if (toFirst) chain.insert(chain.begin(), handle);
+  else chain.push_back(handle);
+}
+
+static void RemoveFirst(std::vector<InputManager::InputHandle>& chain, const InputManager::InputHandle& handle) {
+  auto it = std::find(chain.begin(), chain.end(), handle);
+  if (it != chain.end()) chain.erase(it);
+}
+
+void InputManager::Bind(const std::string& name, const InputHandle& handle, bool toFirst) {
+  ++_version;
+  Insert(dicBind[name], handle, toFirst);
+}
+
+void InputManager::BindAll(const InputHandle& handle, bool toFirst) {
+  ++_version;
+  Insert(onTrigger, handle, toFirst);
+}
+
+void InputManager::Unbind(const std::string& name, const InputHandle& handle) {
+  ++_version;
+  if (auto it = dicBind.find(name); it != dicBind.end()) RemoveFirst(it->second, handle);
+}
+
+void InputManager::UnBindAll(const InputHandle& handle) {
+  ++_version;
+  RemoveFirst(onTrigger, handle);
+}
+
+bool InputManager::Walk(const std::vector<InputHandle>& chain, const CallbackContext& context, bool& block) {
+  const uint64_t version = _version;
+  for (size_t i = 0; i < chain.size(); ++i) {
+    // A copy: a handler that (wrongly) changes the chain must not pull itself away mid-call.
+    const InputHandle handle = chain[i];
+    if (handle) handle(context, block);
+    if (_version != version) throw std::logic_error("an input chain was changed while it was being walked");
+    if (block) return true;
+  }
+  return false;
+}
+
+void InputManager::OnActionTriggered(const CallbackContext& context) {
+  bool block = false;
+  if (Walk(onTrigger, context, block)) return;
+  if (!context.action) return;
+  auto it = dicBind.find(context.action->name);
+  if (it == dicBind.end()) return;
+  Walk(it->second, context, block);
+}
+
+void InputManager::SwitchMode(InputMode mode) {
+  _input->SwitchCurrentActionMap(ModeName(mode));
+  InputMode m = mode;
+  if (EVENT_MODE_SWITCH) EVENT_MODE_SWITCH.Invoke(m);
+}
+
+InputManager::InputMode InputManager::CurMode() const {
+  const engine::InputActionMap* map = _input->currentActionMap();
+  if (!map) return InputMode::GamePlay;
+  for (InputMode m : {InputMode::GamePlay, InputMode::UI, InputMode::Texting})
+    if (map->name == ModeName(m)) return m;
+  throw std::runtime_error("the current action map '" + map->name + "' is none of the input modes");
+}
+
+std::string InputManager::GetKeyString(const std::string& inputKey) {
+  if (auto it = _dicKeyString.find(inputKey); it != _dicKeyString.end()) return it->second;
+  std::string text;
+  if (_input->actions)
+    for (auto& map : _input->actions->maps)
+      for (auto& action : map.actions)
+        if (action.name == inputKey && !action.bindings.empty())
+          text = engine::InputBinding::ToDisplayString(action.bindings.front().path);
+  _dicKeyString[inputKey] = text;
+  return text;
+}
+
+bool InputManager::IsKeyPress(const std::string& inputKey) {
+  if (!_input->actions) return false;
+  const engine::InputAction* action =
+      _input->actions->FindAction(std::string(ModeName(CurMode())) + "/" + inputKey);
+  return action && action->IsPressed();
+}
 
 void InputManager::Reflect(engine::ClassBuilder<InputManager>& b) { b.Base<engine::Component>(); }
 

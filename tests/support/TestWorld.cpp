@@ -3,7 +3,10 @@
 #include <fstream>
 #include <random>
 
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Platform/Application.h"
@@ -28,6 +31,8 @@ void TestWorld::SetUp() {
   engine::Log::SetEchoToStderr(false);
   engine::Log::StartCapture();
   engine::Application::ResetQuitRequest();
+  engine::InputState::Reset();
+  engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
   world = std::make_unique<engine::World>();
 }
 
