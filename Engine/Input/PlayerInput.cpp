@@ -76,13 +76,16 @@ void PlayerInput::Awake() {
   }
   // Our own copy: the loaded asset is shared, the state of its actions must not be.
   actions = actions->Clone();
+  // A map chosen before waking wins over the default.
+  const std::string wanted = hasCurrentMap_ ? currentMapName_ : defaultActionMap;
   InputActionMap* first = nullptr;
-  if (defaultActionMap.empty())
+  if (wanted.empty())
     first = actions->maps.empty() ? nullptr : &actions->maps.front();
   else
-    first = actions->FindActionMap(defaultActionMap);
+    first = actions->FindActionMap(wanted);
   if (!first) {
-    Log::Error(where() + ": no action map named \"" + defaultActionMap + "\"");
+    Log::Error(where() + ": no action map named \"" + wanted + "\"");
+    hasCurrentMap_ = false;
     return;
   }
   currentMapName_ = first->name;

@@ -179,4 +179,27 @@ TEST_F(PlayerInputTest, ADisabledPlayerHearsNothingAndCancelsOnTheWayOut) {
   EXPECT_EQ(calls.back(), "GamePlay/Cancel performed");
 }
 
+TEST_F(PlayerInputTest, AMapChosenBeforeWakingWinsAndAMissingDefaultIsReported) {
+  auto* object = GameObject::Create("Other");
+  object->SetActive(false);
+  auto* early = object->AddComponent<PlayerInput>();
+  early->actions = loaded;
+  early->SwitchCurrentActionMap("Texting");
+  object->SetActive(true);
+  ASSERT_TRUE(early->currentActionMap());
+  EXPECT_EQ(early->currentActionMap()->name, "Texting");
+
+  auto* other = GameObject::Create("Third");
+  other->SetActive(false);
+  auto* missing = other->AddComponent<PlayerInput>();
+  missing->actions = loaded;
+  missing->defaultActionMap = "Menu";
+  other->SetActive(true);
+  EXPECT_EQ(missing->currentActionMap(), nullptr);
+  EXPECT_TRUE(Log::Contains("no action map named \"Menu\"", LogLevel::Error));
+  Press(Key::Escape);  // nothing current: nothing reported, nothing fails
+  missing->SwitchCurrentActionMap("UI");
+  EXPECT_EQ(missing->currentActionMap()->name, "UI");
+}
+
 }  // namespace
