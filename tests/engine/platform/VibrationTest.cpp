@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Platform/RecordingVibration.h"
+#include "Engine/Platform/SdlVibration.h"
 
 using namespace engine;
 
@@ -19,4 +20,12 @@ TEST(Vibration, TheInstalledServiceReceivesEveryCallInOrder) {
   Vibration::Use(nullptr);
   Vibration::current().Play(0.05f, 0.05f, 0.1f);  // the do-nothing service is always there
   Vibration::Use(std::move(previous));
+}
+
+TEST(Vibration, SdlHapticsWithoutADeviceDoNothing) {
+  // Machines that build the game rarely have a motor; where one exists this buzzes for 50 ms.
+  SdlVibration vibration;
+  vibration.Play(0.05f, 0.05f, 0.1f);
+  vibration.Play(0.0f, 1.0f, 1.0f);  // no length: nothing to play
+  SUCCEED();
 }
