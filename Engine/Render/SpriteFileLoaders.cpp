@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Asset> LoadSprite(const std::filesystem::path&, const std::string& key) { return Sprite::Load(key); }
+std::shared_ptr<Asset> LoadSprite(const std::filesystem::path&, const std::string& key) {
+  return Sprite::Load(key);
+}
 
 const bool kRegistered = [] {
   AssetDatabase::RegisterFileLoader(".svg", &LoadSprite);

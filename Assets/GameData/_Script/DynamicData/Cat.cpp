@@ -1,0 +1,63 @@
+#include "GameData/_Script/DynamicData/Cat.h"
+
+#include <cmath>
+
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Core/Log.h"
+
+ENGINE_REGISTER(Cat)
+
+std::shared_ptr<CatData> Cat::catData() {
+  if (_catData) return _catData;
+  _catData = engine::AssetCatalogue::LoadAsset<CatData>(catKey);
+  if (!_catData && !_missingDataReported) {
+    _missingDataReported = true;
+    engine::Log::Error("Cat: no cat data has the key '" + catKey + "'; the cat keeps its saved values");
+  }
+  return _catData;
+}
+
+CatState Cat::state() const {
+  CatState result = CatState::None;
+  if (hungry <= 0.0f) result = result | CatState::Hungry;
+  if (energy <= 0.0f) result = result | CatState::Tired;
+  return result;
+}
+
+void Cat::SetUp(const std::shared_ptr<CatData>& data) {
+  catKey = data->name();
+  _catData = data;
+  charPerSecond = static_cast<float>(data->defaultCharPerSecond);
+  energy = data->defaultEnergy;
+  hungry = data->defaultHunger;
+}
+
+float Cat::ClampedAdd(float current, float value, const float* max) {
+  const float sum = current + value;
+  if (sum < 0.0f) return 0.0f;
+  if (max && sum > *max) return *max;
+  return sum;
+}
+
+void Cat::AddEnergy(float value) {
+  const auto data = catData();
+  energy = ClampedAdd(energy, value, data ? &data->defaultEnergy : nullptr);
+}
+
+void Cat::AddHungry(float value) {
+  const auto data = catData();
+  hungry = ClampedAdd(hungry, value, data ? &data->defaultHunger : nullptr);
+}
+
+engine::BigInteger Cat::GetUpgradePrice() const {
+  const engine::BigInteger price = boost::multiprecision::pow(engine::BigInteger(std::trunc(charPerSecond)), 5);
+  return price > 200 ? price : engine::BigInteger(200);
+}
+
+void Cat::Upgrade() {
+  charPerSecond = charPerSecond * 1.5f + 5.0f;
+}
+
+float Cat::GetRealCharPerSecond() const {
+  return hungry <= 0.0f || energy <= 0.0f ? charPerSecond * 0.1f : charPerSecond;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Engine/Core/BigInteger.h"
+#include "Engine/Reflection/ClassBuilder.h"
+#include "GameData/_Script/DynamicData/CatState.h"
+#include "GameData/_Script/StaticData/CatData.h"
+
+// One hired cat, owned by the player record and saved whole. A new Cat is all zeros; SetUp
+// makes it a fresh cat of a kind.
+//
+// A cat whose `catKey` names no cat data (a hand-edited save, or data taken out) keeps its saved
+// numbers and stays in the save: `catData()` is empty (an error is logged once), the adds then
+// clamp only at 0, and it trains and types as its numbers say.
+class Cat {
+ public:
+  std::string catKey;  // name of its CatData: catalogue key, single-asset key and skin name
+
+ private:
+  std::shared_ptr<CatData> _catData;  // filled on first use of catData()
+
+ public:
+  float charPerSecond = 0.0f;
+  float energy = 0.0f;      // 0 or less: tired
+  float hungry = 0.0f;      // fullness; 0 or less: hungry
+  float charCharge = 0.0f;  // characters earned and not yet typed
+  engine::BigInteger charCount = 0;
+  float accuracy = 0.0f;  // nothing uses it; kept in the save
+
+  // The cat's data, loaded by `catKey` from the asset catalogue on first use and kept.
+  std::shared_ptr<CatData> catData();
+  CatState state() const;
+
+  // A fresh cat of `data`'s kind; the counters it already has stay.
+  void SetUp(const std::shared_ptr<CatData>& data);
+  // Adds, then keeps the result within 0 and the kind's maximum.
+  void AddEnergy(float value);
+  void AddHungry(float value);
+  // max(200, trunc(speed)^5).
+  engine::BigInteger GetUpgradePrice() const;
+  // speed × 1.5 + 5.
+  void Upgrade();
+  // A tenth of the speed while tired or hungry.
+  float GetRealCharPerSecond() const;
+
+  static void Reflect(engine::ClassBuilder<Cat>& b) {
+    b.Field("catKey", &Cat::catKey)
+        .Field("charPerSecond", &Cat::charPerSecond)
+        .Field("energy", &Cat::energy)
+        .Field("hungry", &Cat::hungry)
+        .Field("charCharge", &Cat::charCharge)
+        .Field("charCount", &Cat::charCount)
+        .Field("accuracy", &Cat::accuracy)
+        .Property("catData", &Cat::catData, engine::kJsonIgnore)
+        .Property("state", &Cat::state);
+  }
+
+ private:
+  // The sum clamped to [0, max]; no upper bound without data.
+  static float ClampedAdd(float current, float value, const float* max);
+  bool _missingDataReported = false;
+};

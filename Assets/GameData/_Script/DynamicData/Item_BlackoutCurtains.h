@@ -1,0 +1,16 @@
+#pragma once
+#include "Engine/Reflection/ClassBuilder.h"
+#include "GameData/_Script/DynamicData/Item.h"
+
+// Cats type faster in the morning (hours 7 to 14): speed × (1 + speedMul).
+class Item_BlackoutCurtains : public Item {
+ public:
+  float speedMul = 0.0f;
+
+  using Item::SetUp;
+  void SetUp(const ItemData& data) override;
+
+  static void Reflect(engine::ClassBuilder<Item_BlackoutCurtains>& b) {
+    b.Base<Item>().Field("speedMul", &Item_BlackoutCurtains::speedMul);
+  }
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "Engine/Reflection/ClassBuilder.h"
+#include "GameData/_Script/DynamicData/Item.h"
+
+// Cats type faster at night (hours below 2 and from 20 on): speed × (1 + speedMul).
+class Item_DeskLamp : public Item {
+ public:
+  float speedMul = 0.0f;
+
+  using Item::SetUp;
+  void SetUp(const ItemData& data) override;
+
+  static void Reflect(engine::ClassBuilder<Item_DeskLamp>& b) {
+    b.Base<Item>().Field("speedMul", &Item_DeskLamp::speedMul);
+  }
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "Engine/Reflection/ClassBuilder.h"
+#include "GameData/_Script/DynamicData/Item.h"
+
+// Cats type faster at every hour: speed × (1 + speedMul).
+class Item_Keyboard : public Item {
+ public:
+  float speedMul = 0.0f;
+
+  using Item::SetUp;
+  void SetUp(const ItemData& data) override;
+
+  static void Reflect(engine::ClassBuilder<Item_Keyboard>& b) {
+    b.Base<Item>().Field("speedMul", &Item_Keyboard::speedMul);
+  }
+};

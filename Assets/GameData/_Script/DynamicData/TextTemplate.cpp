@@ -1,0 +1,49 @@
+#include "GameData/_Script/DynamicData/TextTemplate.h"
+
+ENGINE_REGISTER(TextTemplate)
+
+void TextTemplate::AddTemplate(const std::shared_ptr<TextTemplateData>& data) {
+  templateKeys.push_back(data->name());
+  _templates.push_back(data);
+}
+
+bool TextTemplate::TryType(char16_t ch) {
+  if (template_.empty()) return true;
+  if (typingIndex < 0 || static_cast<size_t>(typingIndex) >= template_.size()) return false;
+  if (template_[static_cast<size_t>(typingIndex)] != ch) return false;
+  ++typingIndex;
+  return true;
+}
+
+bool TextTemplate::IsDone() const {
+  if (templateKeys.empty() && template_.empty()) return false;
+  return typingIndex >= 0 && static_cast<size_t>(typingIndex) >= template_.size();
+}
+
+void TextTemplate::Done() {
+  typingIndex = 0;
+  if (_templates.empty()) {
+    template_.clear();
+    return;
+  }
+  _wlTemplates.Clear();
+  for (const auto& data : _templates)
+    _wlTemplates.Add(data, static_cast<float>(5 * static_cast<int32_t>(data->template_.size())));
+  // Nothing comes back only if every owned text were empty; then there is nothing to type.
+  const auto next = _wlTemplates.Get();
+  template_ = next ? next->template_ : std::u16string();
+}
+
+engine::BigInteger TextTemplate::GetWorth() const {
+  if (template_.empty()) return 1;
+  const engine::BigInteger length = engine::BigInteger(template_.size()) + 5;
+  const engine::BigInteger keys = engine::BigInteger(templateKeys.size());
+  return boost::multiprecision::pow(length, 14) * keys / boost::multiprecision::pow(engine::BigInteger(10), 12) + 200;
+}
+
+void TextTemplate::OnDeserialized() {
+  const auto& table = TextTemplateData::datas();
+  for (const auto& key : templateKeys)
+    if (const auto* data = table.Find(key)) _templates.push_back(*data);
+  if (typingIndex < 0 || static_cast<size_t>(typingIndex) > template_.size()) typingIndex = 0;
+}

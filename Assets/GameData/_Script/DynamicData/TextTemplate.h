@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/BigInteger.h"
+#include "Engine/Reflection/ClassBuilder.h"
+#include "GameData/_Script/StaticData/TextTemplateData.h"
+#include "Runtime/Common/WeightList.h"
+
+// The player's typing state: the texts owned, the text being typed and how far it is typed.
+// Owned by the player record and saved whole; only the keys are saved, the assets are found
+// again after reading.
+//
+// While nothing is owned every character is accepted and nothing completes. Once something is
+// owned an empty current text counts as complete, so the next accepted character finishes it
+// (worth 1) and Done draws the first real text.
+class TextTemplate {
+ public:
+  using TemplateRange = std::ranges::ref_view<const std::vector<std::shared_ptr<TextTemplateData>>>;
+
+  // Owned texts in purchase order; may repeat a key or hold keys whose text is gone (kept, and
+  // counted by the worth, but never typed).
+  std::vector<std::string> templateKeys;
+
+ private:
+  std::vector<std::shared_ptr<TextTemplateData>> _templates;            // templateKeys that have an asset
+  Quilmar::WeightList<std::shared_ptr<TextTemplateData>> _wlTemplates;  // refilled at every draw
+
+ public:
+  std::u16string template_ = u"";  // "template" in files; empty when there is none
+  int32_t typingIndex = 0;         // leading characters of template_ typed correctly
+
+  // Adds a bought text; the current text stays.
+  void AddTemplate(const std::shared_ptr<TextTemplateData>& data);
+  // Whether `ch` is accepted: always with no current text, else only the next expected character,
+  // which it then advances past.
+  bool TryType(char16_t ch);
+  bool IsDone() const;
+  // Draws the next text among the owned ones, each text once whatever its count, weighted by
+  // its length; the text just finished can come again.
+  void Done();
+  // (L + 5)^14 × K / 10^12 + 200 for a text of L characters and K owned keys; 1 with no text.
+  engine::BigInteger GetWorth() const;
+  // The owned texts' assets in purchase order, read from the live list as the walk goes; the
+  // list must not change during a walk.
+  TemplateRange GetTemplateEnumerable() const { return TemplateRange(_templates); }
+  void Clear() { typingIndex = 0; }
+
+  // After reading: finds the assets of templateKeys, and puts an index that a hand-edited file
+  // left outside the text back to 0 (the text could never complete otherwise).
+  void OnDeserialized();
+
+  static void Reflect(engine::ClassBuilder<TextTemplate>& b) {
+    b.Field("templateKeys", &TextTemplate::templateKeys)
+        .Field("template", &TextTemplate::template_)
+        .Field("typingIndex", &TextTemplate::typingIndex)
+        .AfterRead(&TextTemplate::OnDeserialized);
+  }
+};
