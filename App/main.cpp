@@ -16,6 +16,8 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SdlRunner.h"
+#include "Engine/Platform/SdlVibration.h"
+#include "Engine/Platform/Vibration.h"
 #include "Engine/Render/Font.h"
 
 namespace {
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
   {
     engine::World world;
     engine::AudioSystem::Open(headless);
+    if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
     if (headless) {
       engine::SceneManager::LoadScene(kFirstScene);
       engine::HeadlessRunner runner(world);
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
       run = runner.Run(frames);
     }
   }
+  engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
   engine::Log::Info("quit after " + std::to_string(run) + " frames");
   engine::Log::SetFile("");
