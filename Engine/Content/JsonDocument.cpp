@@ -4,10 +4,16 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstring>
+#include <unordered_map>
+
 namespace engine {
 
 struct JsonBuilder {
   std::vector<JsonDocument::Node>& nodes;
+  // Integers too long for RapidJSON, by their offset in the text (see Parse).
+  const std::unordered_map<size_t, std::string>* longNumbers = nullptr;
+  const rapidjson::MemoryStream* stream = nullptr;
   struct Open {
     uint32_t index;
     uint32_t lastChild;
@@ -36,7 +42,12 @@ struct JsonBuilder {
     return true;
   }
   bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
-    nodes[Add(JsonType::Number)].text.assign(s, n);
+    std::string& text = nodes[Add(JsonType::Number)].text;
+    text.assign(s, n);
+    if (!longNumbers->empty()) {
+      auto it = longNumbers->find(stream->Tell() - n);
+      if (it != longNumbers->end()) text = it->second;
+    }
     return true;
   }
   bool String(const char* s, rapidjson::SizeType n, bool) {
@@ -72,24 +83,46 @@ struct JsonBuilder {
 };
 
 JsonDocument JsonDocument::Parse(std::string_view text) {
-  JsonDocument doc;
-  JsonBuilder builder{doc.nodes_, {}, {}};
-  rapidjson::Reader reader;
-  rapidjson::MemoryStream stream(text.data(), text.size());
-  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
-                              rapidjson::kParseStopWhenDoneFlag;
-  rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
-  if (!ok) {
-    throw JsonError(std::string("invalid JSON at offset ") + std::to_string(ok.Offset()) + ": " +
-                    rapidjson::GetParseError_En(ok.Code()));
+  // RapidJSON refuses an integer longer than a double can hold (about 308 digits) even while it
+  // keeps numbers as text, yet big integers may be of any length. Each such number is swapped
+  // for a "0" padded with blanks, so every offset stays the same, and its own text is put back
+  // when the builder meets it.
+  constexpr size_t kMaxLongNumbers = 256;
+  std::unordered_map<size_t, std::string> longNumbers;
+  std::string patched;
+  std::string_view input = text;
+  for (;;) {
+    JsonDocument doc;
+    rapidjson::MemoryStream stream(input.data(), input.size());
+    JsonBuilder builder{doc.nodes_, &longNumbers, &stream, {}, {}};
+    rapidjson::Reader reader;
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
+                                rapidjson::kParseStopWhenDoneFlag;
+    rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
+    if (!ok && ok.Code() == rapidjson::kParseErrorNumberTooBig && longNumbers.size() < kMaxLongNumbers) {
+      const size_t start = ok.Offset();
+      size_t end = start;
+      while (end < input.size() && std::strchr("+-0123456789.eE", input[end]) && input[end] != '\0') ++end;
+      if (end > start && !longNumbers.count(start)) {
+        if (patched.empty()) patched.assign(text);
+        longNumbers[start] = patched.substr(start, end - start);
+        patched.replace(start, end - start, "0" + std::string(end - start - 1, ' '));
+        input = patched;
+        continue;
+      }
+    }
+    if (!ok) {
+      throw JsonError(std::string("invalid JSON at offset ") + std::to_string(ok.Offset()) + ": " +
+                      rapidjson::GetParseError_En(ok.Code()));
+    }
+    for (size_t i = stream.Tell(); i < input.size(); ++i) {
+      const char c = input[i];
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+        throw JsonError("invalid JSON at offset " + std::to_string(i) + ": text after the value");
+    }
+    if (doc.nodes_.empty()) throw JsonError("invalid JSON: no value");
+    return doc;
   }
-  for (size_t i = stream.Tell(); i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-      throw JsonError("invalid JSON at offset " + std::to_string(i) + ": text after the value");
-  }
-  if (doc.nodes_.empty()) throw JsonError("invalid JSON: no value");
-  return doc;
 }
 
 JsonType JsonValue::type() const { return doc_ ? doc_->nodes_[index_].type : JsonType::Null; }

@@ -174,6 +174,14 @@ TypeDesc MakeTypeDesc() {
         return raw;
       };
       d.sharedReset = [](void* v) { static_cast<T*>(v)->reset(); };
+      d.sharedGetRuntime = [](const void* v) -> void* {
+        C* p = static_cast<const T*>(v)->get();
+        if (!p) return nullptr;
+        if constexpr (std::is_polymorphic_v<C>) {
+          if (TypeRegistry::Find(std::type_index(typeid(*p)))) return dynamic_cast<void*>(p);
+        }
+        return p;
+      };
     }
   } else if constexpr (Reflected<T>) {
     d.kind = TypeKind::Struct;

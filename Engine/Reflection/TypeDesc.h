@@ -69,6 +69,9 @@ struct TypeDesc {
   const ClassInfo* (*sharedClass)(const void*) = nullptr;
   void* (*sharedCreate)(void*, const ClassInfo* c) = nullptr;
   void (*sharedReset)(void*) = nullptr;
+  // SharedObject: the held object as a pointer to its runtime class (the one sharedClass names),
+  // so that class's own fields can be reached; nullptr when none.
+  void* (*sharedGetRuntime)(const void*) = nullptr;
 
   // Handle: its target as an Object (nullptr when empty) and assignment from an Object
   // (nullptr clears; a target of the wrong class throws).

@@ -1,0 +1,347 @@
+#include "Runtime/Common/SaveData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "engine/json/SaveShapes.h"
+#include "support/TestWorld.h"
+
+using engine::Log;
+using engine::LogLevel;
+using Quilmar::SaveDataHelper;
+namespace fs = std::filesystem;
+
+// The player record's shape behind the store's interface, counting the store's calls.
+class SaveTestPlayer : public save_shapes::ShapePlayer, public Quilmar::ISaveData {
+ public:
+  int initCalls = 0;
+  int loadedCalls = 0;
+  static inline bool failInLoaded = false;
+
+  void InitAsNew() override {
+    ++initCalls;
+    MakeNew();
+  }
+  void Loaded() override {
+    ++loadedCalls;
+    if (failInLoaded) throw std::runtime_error("Loaded refused the record");
+  }
+  void Sync(ISaveData&) override {}
+  static void Reflect(engine::ClassBuilder<SaveTestPlayer>& b) { b.Base<save_shapes::ShapePlayer>(); }
+};
+ENGINE_REGISTER(SaveTestPlayer)
+
+// The settings record's shape: a vibration switch that is on unless the file says otherwise.
+class SaveTestSetting : public Quilmar::ISaveData {
+ public:
+  float volumeOfMusic = 0;
+  float volumeOfSfx = 0;
+  bool vibrate = true;
+  int applied = 0;
+
+  void InitAsNew() override {
+    volumeOfMusic = volumeOfSfx = 0;
+    vibrate = true;
+    Loaded();
+  }
+  void Loaded() override { ++applied; }
+  void Sync(ISaveData&) override {}
+  static void Reflect(engine::ClassBuilder<SaveTestSetting>& b) {
+    b.Field("volumeOfMusic", &SaveTestSetting::volumeOfMusic)
+        .Field("volumeOfSfx", &SaveTestSetting::volumeOfSfx)
+        .Field("vibrate", &SaveTestSetting::vibrate);
+  }
+};
+ENGINE_REGISTER(SaveTestSetting)
+
+namespace {
+
+class SaveDataStore : public testing_support::TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    save_shapes::RegisterShapeTags(SaveDataHelper::SerializerSettings());
+    SaveTestPlayer::failInLoaded = false;
+    Log::StartCapture();  // only the store's own lines
+  }
+  void TearDown() override {
+    SaveDataHelper::testHookBeforeReplace = nullptr;
+    SaveTestPlayer::failInLoaded = false;
+    TestWorld::TearDown();
+  }
+
+  fs::path PathOf(const std::string& name) const { return dataDir() / name; }
+  void WriteFile(const std::string& name, const std::string& text) const {
+    std::ofstream(PathOf(name), std::ios::binary) << text;
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<fs::path> FilesStartingWith(const std::string& prefix) const {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dataDir()))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  static std::shared_ptr<SaveTestPlayer> LateGame() {
+    auto p = std::make_shared<SaveTestPlayer>();
+    save_shapes::FillLateGame(*p);
+    return p;
+  }
+  static std::string TextOf(const SaveTestPlayer& p) { return engine::Serialize(p, SaveDataHelper::SerializerSettings()); }
+};
+
+TEST_F(SaveDataStore, MissingFileGivesANewRecordWithoutLoaded) {
+  auto p = SaveDataHelper::Load<SaveTestPlayer>("player");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->initCalls, 1);
+  EXPECT_EQ(p->loadedCalls, 0);
+  EXPECT_EQ(p->time.hour, 6);
+  ASSERT_TRUE(p->textTemplate);
+  ASSERT_EQ(Log::Captured().size(), 1u) << LogText();
+  EXPECT_EQ(Log::Captured()[0].level, LogLevel::Info);
+  EXPECT_EQ(Log::Captured()[0].text, "新建存档: " + PathOf("player").string());
+  EXPECT_FALSE(fs::exists(PathOf("player")));
+}
+
+TEST_F(SaveDataStore, UnreadableFilesGiveANewRecordAndAreKeptAsACopy) {
+  const std::string cases[] = {
+      "",
+      "null",
+      " null\n",
+      "{",
+      R"({"catCoins":1} trailing)",
+      "[1,2]",
+      R"({"catCoins":1.5})",
+      R"({"time":{"hour":"six"}})",
+      R"({"items":[{"$type":"Item_Sofa, Thimbleworth","itemKey":"sofa"}]})",
+      R"({"items":[{"$type":"ShapeUnlistedItem, Thimbleworth"}]})",
+      R"({"shopCatUnlocked":null})",
+  };
+  const std::string path = PathOf("player").string();
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    WriteFile("player", text);
+    Log::StartCapture();
+    auto p = SaveDataHelper::Load<SaveTestPlayer>("player");
+    EXPECT_EQ(p->initCalls, 1);
+    EXPECT_EQ(p->loadedCalls, 0);
+    EXPECT_EQ(p->catCoins, 0);
+
+    const auto& lines = Log::Captured();
+    ASSERT_EQ(lines.size(), 3u) << LogText();
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(lines[0].text.rfind(path + ": ", 0), 0u) << lines[0].text;
+    EXPECT_EQ(lines[1].level, LogLevel::Info);
+    EXPECT_NE(lines[1].text.find(path + ".unreadable-"), std::string::npos) << lines[1].text;
+    EXPECT_EQ(lines[2].level, LogLevel::Info);
+    EXPECT_EQ(lines[2].text, "读取存档失败，新建存档: " + path);
+
+    EXPECT_EQ(ReadFile(PathOf("player")), text);  // left as it was
+    const auto copies = FilesStartingWith("player.unreadable-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), text);
+    fs::remove(copies[0]);
+  }
+}
+
+TEST_F(SaveDataStore, CopiesOfUnreadableFilesAreStampedAndNeverOverwritten) {
+  WriteFile("player", "{broken");
+  SaveDataHelper::Load<SaveTestPlayer>("player");
+  WriteFile("player", "{broken again");
+  SaveDataHelper::Load<SaveTestPlayer>("player");
+
+  const auto copies = FilesStartingWith("player.unreadable-");
+  ASSERT_EQ(copies.size(), 2u);
+  const std::regex stamped(R"(player\.unreadable-\d{8}-\d{6}(-\d+)?)");
+  std::vector<std::string> contents;
+  for (const auto& c : copies) {
+    EXPECT_TRUE(std::regex_match(c.filename().string(), stamped)) << c;
+    contents.push_back(ReadFile(c));
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"{broken", "{broken again"}));
+
+  // The next save replaces the file itself and leaves the copies alone.
+  SaveDataHelper::Save(*SaveDataHelper::NewSave<SaveTestPlayer>(), "player");
+  EXPECT_EQ(FilesStartingWith("player.unreadable-").size(), 2u);
+}
+
+TEST_F(SaveDataStore, SavedFileReadsBackToAnEqualRecord) {
+  auto saved = LateGame();
+  SaveDataHelper::Save(*saved, "player");
+  const std::string path = PathOf("player").string();
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_EQ(Log::Captured()[0].text, "保存存档: " + path);
+
+  const std::string file = ReadFile(PathOf("player"));
+  EXPECT_EQ(file, TextOf(*saved));  // one line, no byte-order mark, no line break at the end
+  EXPECT_EQ(file.find('\n'), std::string::npos);
+  EXPECT_EQ(file.front(), '{');
+  EXPECT_EQ(file.back(), '}');
+  EXPECT_NE(file.find("喵喵打字机"), std::string::npos);
+
+  Log::StartCapture();
+  auto loaded = SaveDataHelper::Load<SaveTestPlayer>("player");
+  EXPECT_EQ(loaded->loadedCalls, 1);
+  EXPECT_EQ(loaded->initCalls, 0);
+  EXPECT_EQ(TextOf(*loaded), TextOf(*saved));
+  EXPECT_EQ(loaded->textTemplate->afterReadCalls, 1);
+  ASSERT_EQ(Log::Captured().size(), 1u) << LogText();
+  EXPECT_EQ(Log::Captured()[0].text, "读取存档: " + path);
+  EXPECT_TRUE(FilesStartingWith("player.").empty());  // no copies, no temporary files
+}
+
+TEST_F(SaveDataStore, SaveReplacesTheWholeFile) {
+  WriteFile("player", std::string(100000, ' ') + "{}");
+  auto p = SaveDataHelper::NewSave<SaveTestPlayer>();
+  SaveDataHelper::Save(*p, "player");
+  EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*p));
+}
+
+TEST_F(SaveDataStore, ASaveInterruptedBeforeItsFileIsInPlaceLeavesThePreviousFileWhole) {
+  auto first = LateGame();
+  SaveDataHelper::Save(*first, "player");
+  const std::string before = ReadFile(PathOf("player"));
+
+  auto second = SaveDataHelper::NewSave<SaveTestPlayer>();
+  bool reached = false;
+  SaveDataHelper::testHookBeforeReplace = [&](const fs::path& temporary) {
+    reached = true;
+    EXPECT_EQ(temporary.parent_path(), dataDir());
+    EXPECT_EQ(ReadFile(temporary), TextOf(*second));  // the new text is complete on disk...
+    EXPECT_EQ(ReadFile(PathOf("player")), before);    // ...and the old file still untouched
+    throw std::runtime_error("the process was killed");
+  };
+  Log::StartCapture();
+  EXPECT_THROW(SaveDataHelper::Save(*second, "player"), std::runtime_error);
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(ReadFile(PathOf("player")), before);
+  EXPECT_EQ(FilesStartingWith("player").size(), 1u);  // no temporary file left behind
+  EXPECT_TRUE(Log::Captured().empty()) << LogText();
+
+  SaveDataHelper::testHookBeforeReplace = nullptr;
+  SaveDataHelper::Save(*second, "player");
+  EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*second));
+}
+
+TEST_F(SaveDataStore, FailuresOfSaveReachTheCallerUnlogged) {
+  // A folder that is not there: the temporary file cannot even be created.
+  engine::Paths::SetPersistentDataPath(dataDir() / "gone");
+  EXPECT_THROW(SaveDataHelper::Save(*LateGame(), "player"), std::system_error);
+  engine::Paths::SetPersistentDataPath(dataDir());
+
+  // A record that cannot be written: an item kind the store was never told about.
+  auto p = SaveDataHelper::NewSave<SaveTestPlayer>();
+  p->items.push_back(std::make_shared<save_shapes::ShapeUnlistedItem>());
+  EXPECT_THROW(SaveDataHelper::Save(*p, "player"), engine::SerializationError);
+  EXPECT_TRUE(Log::Captured().empty()) << LogText();
+  EXPECT_FALSE(fs::exists(PathOf("player")));
+}
+
+TEST_F(SaveDataStore, ATagAfterOtherMembersStillReadsAsThePlainItem) {
+  WriteFile("player", R"({"items":[{"itemKey":"lamp","$type":"ShapeLamp, Thimbleworth","speedMul":0.5}]})");
+  auto p = SaveDataHelper::Load<SaveTestPlayer>("player");
+  EXPECT_EQ(p->loadedCalls, 1);
+  ASSERT_EQ(p->items.size(), 1u);
+  EXPECT_EQ(typeid(*p->items[0]), typeid(save_shapes::ShapeItem));
+  EXPECT_EQ(p->items[0]->itemKey, "lamp");
+}
+
+TEST_F(SaveDataStore, AFailingLoadedCountsAsUnreadable) {
+  SaveDataHelper::Save(*LateGame(), "player");
+  SaveTestPlayer::failInLoaded = true;
+  Log::StartCapture();
+  auto p = SaveDataHelper::Load<SaveTestPlayer>("player");
+  EXPECT_EQ(p->initCalls, 1);
+  EXPECT_EQ(p->catCoins, 0);
+  EXPECT_TRUE(Log::Contains("Loaded refused the record", LogLevel::Error));
+  EXPECT_TRUE(Log::Contains("读取存档失败，新建存档: ", LogLevel::Info));
+}
+
+TEST_F(SaveDataStore, AByteOrderMarkFromAnEditorIsAccepted) {
+  WriteFile("setting", "\xEF\xBB\xBF{\"vibrate\":false}");
+  auto s = SaveDataHelper::Load<SaveTestSetting>("setting");
+  EXPECT_FALSE(s->vibrate);
+  EXPECT_EQ(s->applied, 1);
+}
+
+TEST_F(SaveDataStore, SettingsKeepMinusInfinityAndTheVibrationDefault) {
+  auto s = SaveDataHelper::NewSave<SaveTestSetting>();
+  EXPECT_EQ(s->applied, 1);
+  SaveDataHelper::Save(*s, "setting");
+  EXPECT_EQ(ReadFile(PathOf("setting")), R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})");
+
+  s->volumeOfSfx = -std::numeric_limits<float>::infinity();
+  s->vibrate = false;
+  SaveDataHelper::Save(*s, "setting");
+  EXPECT_EQ(ReadFile(PathOf("setting")), R"({"volumeOfMusic":0.0,"volumeOfSfx":"-Infinity","vibrate":false})");
+  auto back = SaveDataHelper::Load<SaveTestSetting>("setting");
+  EXPECT_EQ(back->volumeOfSfx, -std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(back->vibrate);
+
+  WriteFile("setting", R"({"volumeOfMusic":-20.0,"volumeOfSfx":-80.0})");
+  back = SaveDataHelper::Load<SaveTestSetting>("setting");
+  EXPECT_EQ(back->volumeOfMusic, -20.0f);
+  EXPECT_TRUE(back->vibrate);
+  EXPECT_EQ(back->applied, 1);
+}
+
+TEST_F(SaveDataStore, TryLoadCatchesNothing) {
+  std::shared_ptr<SaveTestPlayer> result = LateGame();
+  EXPECT_FALSE(SaveDataHelper::TryLoad("player", result));
+  EXPECT_EQ(result, nullptr);
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_EQ(Log::Captured()[0].text, "读取存档: " + PathOf("player").string());
+
+  SaveDataHelper::Save(*LateGame(), "player");
+  EXPECT_TRUE(SaveDataHelper::TryLoad("player", result));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->loadedCalls, 1);
+  EXPECT_EQ(TextOf(*result), TextOf(*LateGame()));
+
+  WriteFile("player", "null");
+  EXPECT_THROW(SaveDataHelper::TryLoad("player", result), engine::SerializationError);
+  WriteFile("player", "{");
+  EXPECT_THROW(SaveDataHelper::TryLoad("player", result), engine::JsonError);
+  EXPECT_FALSE(Log::HasErrors());
+  EXPECT_TRUE(FilesStartingWith("player.unreadable-").empty());
+}
+
+TEST_F(SaveDataStore, DeleteAndHasSave) {
+  EXPECT_FALSE(SaveDataHelper::HasSave("player"));
+  SaveDataHelper::Delete("player");
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_EQ(Log::Captured()[0].text, "删除存档: " + PathOf("player").string());
+
+  SaveDataHelper::Save(*LateGame(), "player");
+  EXPECT_TRUE(SaveDataHelper::HasSave("player"));
+  EXPECT_FALSE(SaveDataHelper::HasSave("setting"));
+  SaveDataHelper::Delete("player");
+  EXPECT_FALSE(SaveDataHelper::HasSave("player"));
+  EXPECT_FALSE(fs::exists(PathOf("player")));
+}
+
+TEST_F(SaveDataStore, SaveFilesLiveDirectlyInTheDataFolderUnderTheirBareName) {
+  EXPECT_EQ(SaveDataHelper::PATH_SAVE(), dataDir());
+  EXPECT_EQ(SaveDataHelper::PathOf("setting"), dataDir() / "setting");
+  const fs::path elsewhere = dataDir() / "other";
+  fs::create_directories(elsewhere);
+  engine::Paths::SetPersistentDataPath(elsewhere);  // asked for at every use
+  SaveDataHelper::Save(*SaveDataHelper::NewSave<SaveTestSetting>(), "setting");
+  engine::Paths::SetPersistentDataPath(dataDir());
+  EXPECT_TRUE(fs::exists(elsewhere / "setting"));
+  EXPECT_FALSE(fs::exists(dataDir() / "setting"));
+}
+
+}  // namespace
