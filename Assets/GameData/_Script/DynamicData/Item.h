@@ -26,7 +26,7 @@ class Item {
   // Begins acting on a shown play screen.
   virtual void Start() {}
   // Every fixed step of an active play screen, with the step's length in seconds.
-  virtual void Update(float deltaTime) { (void)deltaTime; }
+  virtual void Update(float /*deltaTime*/) {}
   // The play screen begins to hide.
   virtual void End() {}
 
