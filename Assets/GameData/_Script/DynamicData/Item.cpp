@@ -8,6 +8,7 @@
 #include "GameData/_Script/DynamicData/Item_Corrector.h"
 #include "GameData/_Script/DynamicData/Item_DeskLamp.h"
 #include "GameData/_Script/DynamicData/Item_Keyboard.h"
+#include "Runtime/Common/SaveData.h"
 
 ENGINE_REGISTER(Item)
 
@@ -31,6 +32,18 @@ constexpr KindEntry kKinds[] = {
     {"Item_Corrector", &Make<Item_Corrector>},
     {"Item_Keyboard", &Make<Item_Keyboard>},
 };
+
+// Saves may tag an item with these kinds and no other class.
+const bool kTagged = [] {
+  auto& settings = Quilmar::SaveDataHelper::SerializerSettings();
+  settings.RegisterTaggedClass<Item_AutoFeeder>();
+  settings.RegisterTaggedClass<Item_AutoCoffe>();
+  settings.RegisterTaggedClass<Item_BlackoutCurtains>();
+  settings.RegisterTaggedClass<Item_DeskLamp>();
+  settings.RegisterTaggedClass<Item_Corrector>();
+  settings.RegisterTaggedClass<Item_Keyboard>();
+  return true;
+}();
 
 }  // namespace
 
