@@ -362,7 +362,7 @@ class Writer {
         const ClassInfo* runtime = type.sharedClass(v);
         const bool tagged = runtime != type.cls();
         if (tagged && !settings_.IsTagged(*runtime))
-          Fail("a " + runtime->name + " stands where a " + type.cls()->name +
+          Fail("class " + runtime->name + " stands where class " + type.cls()->name +
                " is declared, but it is not registered as a tagged class, so its file could not be read back");
         Object(*runtime, held, tagged, depth + 1);
         break;
@@ -401,7 +401,7 @@ class Reader {
   void Root(const ClassInfo& cls, void* object, JsonValue json) {
     if (!json.isObject()) Fail(std::string("expected an object, found ") + JsonValue::TypeName(json.type()));
     const ClassInfo* tag = Tag(json);
-    if (tag && tag != &cls) Fail("the type tag names a " + tag->name + " where a " + cls.name + " is read");
+    if (tag && tag != &cls) Fail("the type tag names class " + tag->name + " where class " + cls.name + " is read");
     Members(cls, object, json, tag != nullptr, 1);
   }
 
@@ -637,7 +637,7 @@ class Reader {
         if (!json.isObject()) Expected("an object", json);
         const ClassInfo& cls = *type.cls();
         const ClassInfo* tag = Tag(json);
-        if (tag && tag != &cls) Fail("the type tag names a " + tag->name + " where a " + cls.name + " is held");
+        if (tag && tag != &cls) Fail("the type tag names class " + tag->name + " where class " + cls.name + " is held");
         Members(cls, v, json, tag != nullptr, depth + 1);
         break;
       }
@@ -650,7 +650,7 @@ class Reader {
         const ClassInfo& declared = *type.cls();
         const ClassInfo* tag = Tag(json);
         if (tag && !tag->IsA(&declared))
-          Fail("the type tag names a " + tag->name + ", which cannot stand where a " + declared.name + " is declared");
+          Fail("the type tag names class " + tag->name + ", which cannot stand where class " + declared.name + " is declared");
         // An object that is already there is filled in place, unless the tag asks for another class.
         const ClassInfo* cls = nullptr;
         void* target = type.sharedGetRuntime(v);
@@ -660,7 +660,7 @@ class Reader {
         }
         if (!target) {
           cls = tag ? tag : &declared;
-          if (!cls->create) Fail("a " + cls->name + " cannot be created here");
+          if (!cls->create) Fail("class " + cls->name + " cannot be created here");
           target = type.sharedCreate(v, cls);
         }
         Members(*cls, target, json, tag != nullptr, depth + 1);

@@ -493,7 +493,7 @@ TEST(JsonTypeTag, ATaggedClassMustBeAbleToStandWhereItIsFound) {
   const std::string failure = FailureOf([&] {
     Deserialize<ShapePlayer>(R"({"items":[{"$type":"ShapeCat, Thimbleworth"}]})", settings);
   });
-  EXPECT_NE(failure.find("cannot stand where a ShapeItem is declared"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("cannot stand where class ShapeItem is declared"), std::string::npos) << failure;
   // A tag naming exactly the declared class is fine once that class is on the list.
   auto p = Deserialize<ShapePlayer>(R"({"cats":[{"$type":"ShapeCat, Thimbleworth","catKey":"C"}]})", settings);
   EXPECT_EQ(p->cats[0]->catKey, "C");
