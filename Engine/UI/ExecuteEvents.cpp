@@ -1,0 +1,28 @@
+#include "Engine/UI/ExecuteEvents.h"
+
+#include <typeindex>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Reflection/ClassInfo.h"
+
+namespace engine {
+
+void ExecuteEvents::ReportFailure(const Component* handler, const char* what) {
+  const ClassInfo* cls = TypeRegistry::Find(std::type_index(typeid(*handler)));
+  Log::Error(std::string("a pointer event handler of ") + (cls ? cls->name : typeid(*handler).name()) + " on '" +
+             handler->gameObject()->path() + "' failed: " + what);
+}
+
+bool ExecuteEvents::SendPointerDown(GameObject* target, PointerEventData& data) {
+  return Execute<IPointerDownHandler>(target, &IPointerDownHandler::OnPointerDown, data);
+}
+
+bool ExecuteEvents::SendPointerUp(GameObject* target, PointerEventData& data) {
+  return Execute<IPointerUpHandler>(target, &IPointerUpHandler::OnPointerUp, data);
+}
+
+bool ExecuteEvents::SendPointerClick(GameObject* target, PointerEventData& data) {
+  return Execute<IPointerClickHandler>(target, &IPointerClickHandler::OnPointerClick, data);
+}
+
+}  // namespace engine

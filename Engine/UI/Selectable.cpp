@@ -1,0 +1,169 @@
+#include "Engine/UI/Selectable.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Reflection/ClassBuilder.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
+
+ENGINE_ENUM(engine::Selectable::Transition, false, {"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2})
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  for (Transform* t = transform(); t; t = t->parent()) {
+    for (const auto& c : t->gameObject()->components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(c.get());
+      if (!group || !group->isActiveAndEnabled()) continue;
+      if (!group->interactable) return false;
+      if (group->ignoreParentGroups) return true;
+    }
+  }
+  return true;
+}
+
+Selectable::SelectionState Selectable::currentSelectionState() const {
+  if (!IsInteractable()) return SelectionState::Disabled;
+  if (pointerDown_) return SelectionState::Pressed;
+  if (hasSelection_) return SelectionState::Selected;
+  if (pointerInside_) return SelectionState::Highlighted;
+  return SelectionState::Normal;
+}
+
+void Selectable::Select() {
+  if (gameObject()->activeInHierarchy()) EventSystem::current().SetSelectedGameObject(gameObject());
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+  pointerInside_ = true;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+  pointerInside_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+  if (eventData.button != PointerEventData::InputButton::Left) return;
+  if (IsInteractable()) Select();
+  pointerDown_ = true;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+  if (eventData.button != PointerEventData::InputButton::Left) return;
+  pointerDown_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnSelect() {
+  hasSelection_ = true;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnDeselect() {
+  hasSelection_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  if (auto* image = dynamic_cast<Image*>(targetGraphic.get())) normalSprite_ = image->sprite;
+}
+
+void Selectable::OnEnable() {
+  shown_ = false;
+  EvaluateAndTransition();
+}
+
+void Selectable::OnDisable() {
+  pointerInside_ = pointerDown_ = false;
+  if (hasSelection_) {
+    hasSelection_ = false;
+    if (EventSystem* es = EventSystem::find(); es && es->currentSelectedGameObject() == gameObject())
+      es->SetSelectedGameObject(nullptr);
+  }
+  // Back to the plain look, so a hidden widget never comes back pressed.
+  if (Graphic* g = targetGraphic.get()) {
+    if (transition == Transition::ColorTint) g->SetTint(Color::White());
+    if (auto* image = dynamic_cast<Image*>(g); image && transition == Transition::SpriteSwap) image->sprite = normalSprite_;
+  }
+  shown_ = false;
+}
+
+void Selectable::Update() {
+  if (!shown_ || currentSelectionState() != shownState_) EvaluateAndTransition();
+}
+
+void Selectable::EvaluateAndTransition() {
+  if (!isActiveAndEnabled()) return;
+  const SelectionState state = currentSelectionState();
+  shown_ = true;
+  shownState_ = state;
+  Graphic* g = targetGraphic.get();
+  if (!g) return;
+  switch (transition) {
+    case Transition::None:
+      break;
+    case Transition::ColorTint: {
+      Color c = colors.normalColor;
+      switch (state) {
+        case SelectionState::Normal: c = colors.normalColor; break;
+        case SelectionState::Highlighted: c = colors.highlightedColor; break;
+        case SelectionState::Pressed: c = colors.pressedColor; break;
+        case SelectionState::Selected: c = colors.selectedColor; break;
+        case SelectionState::Disabled: c = colors.disabledColor; break;
+      }
+      const float m = colors.colorMultiplier;
+      g->SetTint(Color(c.r * m, c.g * m, c.b * m, c.a * m));
+      break;
+    }
+    case Transition::SpriteSwap: {
+      auto* image = dynamic_cast<Image*>(g);
+      if (!image) break;
+      std::shared_ptr<Sprite> s;
+      switch (state) {
+        case SelectionState::Normal: break;
+        case SelectionState::Highlighted: s = spriteState.highlightedSprite; break;
+        case SelectionState::Pressed: s = spriteState.pressedSprite; break;
+        case SelectionState::Selected: s = spriteState.selectedSprite; break;
+        case SelectionState::Disabled: s = spriteState.disabledSprite; break;
+      }
+      image->sprite = s ? s : normalSprite_;
+      break;
+    }
+  }
+}
+
+void Selectable::ColorBlock::Reflect(ClassBuilder<ColorBlock>& b) {
+  b.Field("normalColor", &ColorBlock::normalColor)
+      .Field("highlightedColor", &ColorBlock::highlightedColor)
+      .Field("pressedColor", &ColorBlock::pressedColor)
+      .Field("selectedColor", &ColorBlock::selectedColor)
+      .Field("disabledColor", &ColorBlock::disabledColor)
+      .Field("colorMultiplier", &ColorBlock::colorMultiplier);
+}
+
+void Selectable::SpriteState::Reflect(ClassBuilder<SpriteState>& b) {
+  b.Field("highlightedSprite", &SpriteState::highlightedSprite)
+      .Field("pressedSprite", &SpriteState::pressedSprite)
+      .Field("selectedSprite", &SpriteState::selectedSprite)
+      .Field("disabledSprite", &SpriteState::disabledSprite);
+}
+
+void Selectable::Reflect(ClassBuilder<Selectable>& b) {
+  b.Base<Component>()
+      .Field("interactable", &Selectable::interactable)
+      .Field("transition", &Selectable::transition)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("colors", &Selectable::colors)
+      .Field("spriteState", &Selectable::spriteState);
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER(engine::Selectable)
