@@ -119,7 +119,8 @@ struct SaveBenchWorld {
   }
 
   void Describe(benchmark::State& state) const {
-    state.counters["bytes"] = static_cast<double>(engine::Serialize(*record, SaveDataHelper::SerializerSettings()).size());
+    state.counters["bytes"] =
+        static_cast<double>(engine::Serialize(*record, SaveDataHelper::SerializerSettings()).size());
     state.counters["cats"] = static_cast<double>(record->cats.size());
     state.counters["items"] = static_cast<double>(record->items.size());
     state.counters["texts"] = static_cast<double>(record->textTemplate->templateKeys.size());

@@ -105,8 +105,7 @@ const Layout& LayoutOf(const ClassInfo& cls) {
   level = 0;
   for (const ClassInfo* c = &cls; c; c = c->base, ++level)
     for (const auto& p : c->properties)
-      if (!p.jsonIgnore() && !taken(p.name))
-        layout->members.push_back({p.name, FoldCase(p.name), level, nullptr, &p});
+      if (!p.jsonIgnore() && !taken(p.name)) layout->members.push_back({p.name, FoldCase(p.name), level, nullptr, &p});
   level = 0;
   for (const ClassInfo* c = &cls; c; c = c->base, ++level)
     if (c->afterRead) layout->afterRead.insert(layout->afterRead.begin(), {level, &c->afterRead});
@@ -122,9 +121,12 @@ void* PartAt(const ClassInfo& cls, void* object, int level) {
 
 const char* KindName(TypeKind kind) {
   switch (kind) {
-    case TypeKind::Handle: return "a scene reference";
-    case TypeKind::AssetRef: return "an asset reference";
-    default: return "a value of an unsupported type";
+    case TypeKind::Handle:
+      return "a scene reference";
+    case TypeKind::AssetRef:
+      return "an asset reference";
+    default:
+      return "a value of an unsupported type";
   }
 }
 
@@ -166,7 +168,8 @@ class Writer {
   std::string out;
 
   void Object(const ClassInfo& cls, const void* object, bool tagged, int depth) {
-    if (depth > settings_.maxDepth) Fail("nested more than " + std::to_string(settings_.maxDepth) + " levels deep (does an object hold itself?)");
+    if (depth > settings_.maxDepth)
+      Fail("nested more than " + std::to_string(settings_.maxDepth) + " levels deep (does an object hold itself?)");
     void* self = const_cast<void*>(object);
     out += '{';
     bool first = true;
@@ -225,13 +228,27 @@ class Writer {
     for (char ch : utf8) {
       const auto c = static_cast<unsigned char>(ch);
       switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
         default:
           if (c < 0x20) {
             out += "\\u00";
@@ -266,8 +283,10 @@ class Writer {
       for (size_t i = 0; i < mended.size(); ++i) {
         const char16_t u = mended[i];
         const bool lead = u >= 0xD800 && u <= 0xDBFF, trail = u >= 0xDC00 && u <= 0xDFFF;
-        if (lead && i + 1 < mended.size() && mended[i + 1] >= 0xDC00 && mended[i + 1] <= 0xDFFF) ++i;
-        else if (lead || trail) mended[i] = u'\uFFFD';
+        if (lead && i + 1 < mended.size() && mended[i + 1] >= 0xDC00 && mended[i + 1] <= 0xDFFF)
+          ++i;
+        else if (lead || trail)
+          mended[i] = u'\uFFFD';
       }
       utf8.clear();
       utf8::utf16to8(mended.begin(), mended.end(), std::back_inserter(utf8));
@@ -291,18 +310,42 @@ class Writer {
 
   void Value(const TypeDesc& type, const void* v, int depth) {
     switch (type.kind) {
-      case TypeKind::Bool: out += *static_cast<const bool*>(v) ? "true" : "false"; break;
-      case TypeKind::Int32: Integer(*static_cast<const int32_t*>(v)); break;
-      case TypeKind::UInt32: Integer(*static_cast<const uint32_t*>(v)); break;
-      case TypeKind::Int64: Integer(*static_cast<const int64_t*>(v)); break;
-      case TypeKind::UInt64: Integer(*static_cast<const uint64_t*>(v)); break;
-      case TypeKind::Float: Real(*static_cast<const float*>(v)); break;
-      case TypeKind::Double: Real(*static_cast<const double*>(v)); break;
-      case TypeKind::String: String(*static_cast<const std::string*>(v)); break;
-      case TypeKind::U16String: String16(*static_cast<const std::u16string*>(v)); break;
-      case TypeKind::Char16: String16(std::u16string_view(static_cast<const char16_t*>(v), 1)); break;
-      case TypeKind::BigInt: out += static_cast<const BigInteger*>(v)->str(); break;
-      case TypeKind::Enum: Integer(type.enumGet(v)); break;
+      case TypeKind::Bool:
+        out += *static_cast<const bool*>(v) ? "true" : "false";
+        break;
+      case TypeKind::Int32:
+        Integer(*static_cast<const int32_t*>(v));
+        break;
+      case TypeKind::UInt32:
+        Integer(*static_cast<const uint32_t*>(v));
+        break;
+      case TypeKind::Int64:
+        Integer(*static_cast<const int64_t*>(v));
+        break;
+      case TypeKind::UInt64:
+        Integer(*static_cast<const uint64_t*>(v));
+        break;
+      case TypeKind::Float:
+        Real(*static_cast<const float*>(v));
+        break;
+      case TypeKind::Double:
+        Real(*static_cast<const double*>(v));
+        break;
+      case TypeKind::String:
+        String(*static_cast<const std::string*>(v));
+        break;
+      case TypeKind::U16String:
+        String16(*static_cast<const std::u16string*>(v));
+        break;
+      case TypeKind::Char16:
+        String16(std::u16string_view(static_cast<const char16_t*>(v), 1));
+        break;
+      case TypeKind::BigInt:
+        out += static_cast<const BigInteger*>(v)->str();
+        break;
+      case TypeKind::Enum:
+        Integer(type.enumGet(v));
+        break;
       case TypeKind::Vec2: {
         const auto& p = *static_cast<const glm::vec2*>(v);
         Components({{"x", p.x}, {"y", p.y}});
@@ -338,7 +381,8 @@ class Writer {
         break;
       }
       case TypeKind::List: {
-        if (depth + 1 > settings_.maxDepth) Fail("nested more than " + std::to_string(settings_.maxDepth) + " levels deep");
+        if (depth + 1 > settings_.maxDepth)
+          Fail("nested more than " + std::to_string(settings_.maxDepth) + " levels deep");
         const TypeDesc& element = *type.element();
         void* list = const_cast<void*>(v);
         const size_t n = type.listSize(list);
@@ -352,7 +396,9 @@ class Writer {
         out += ']';
         break;
       }
-      case TypeKind::Struct: Object(*type.cls(), v, false, depth + 1); break;
+      case TypeKind::Struct:
+        Object(*type.cls(), v, false, depth + 1);
+        break;
       case TypeKind::SharedObject: {
         const void* held = type.sharedGetRuntime(v);
         if (!held) {
@@ -406,9 +452,7 @@ class Reader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw SerializationError(path_.Text(prefix_) + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { throw SerializationError(path_.Text(prefix_) + ": " + what); }
   [[noreturn]] void Expected(const char* what, JsonValue json) const {
     Fail(std::string("expected ") + what + ", found " + JsonValue::TypeName(json.type()));
   }
@@ -552,15 +596,33 @@ class Reader {
 
   void Value(const TypeDesc& type, void* v, JsonValue json, int depth) {
     switch (type.kind) {
-      case TypeKind::Bool: *static_cast<bool*>(v) = Boolean(json); break;
-      case TypeKind::Int32: *static_cast<int32_t*>(v) = Whole<int32_t>(json, "a 32-bit integer"); break;
-      case TypeKind::UInt32: *static_cast<uint32_t*>(v) = Whole<uint32_t>(json, "an unsigned 32-bit integer"); break;
-      case TypeKind::Int64: *static_cast<int64_t*>(v) = Whole<int64_t>(json, "a 64-bit integer"); break;
-      case TypeKind::UInt64: *static_cast<uint64_t*>(v) = Whole<uint64_t>(json, "an unsigned 64-bit integer"); break;
-      case TypeKind::Float: *static_cast<float*>(v) = Real<float>(json); break;
-      case TypeKind::Double: *static_cast<double*>(v) = Real<double>(json); break;
-      case TypeKind::String: *static_cast<std::string*>(v) = Text(json); break;
-      case TypeKind::U16String: *static_cast<std::u16string*>(v) = Text16(json); break;
+      case TypeKind::Bool:
+        *static_cast<bool*>(v) = Boolean(json);
+        break;
+      case TypeKind::Int32:
+        *static_cast<int32_t*>(v) = Whole<int32_t>(json, "a 32-bit integer");
+        break;
+      case TypeKind::UInt32:
+        *static_cast<uint32_t*>(v) = Whole<uint32_t>(json, "an unsigned 32-bit integer");
+        break;
+      case TypeKind::Int64:
+        *static_cast<int64_t*>(v) = Whole<int64_t>(json, "a 64-bit integer");
+        break;
+      case TypeKind::UInt64:
+        *static_cast<uint64_t*>(v) = Whole<uint64_t>(json, "an unsigned 64-bit integer");
+        break;
+      case TypeKind::Float:
+        *static_cast<float*>(v) = Real<float>(json);
+        break;
+      case TypeKind::Double:
+        *static_cast<double*>(v) = Real<double>(json);
+        break;
+      case TypeKind::String:
+        *static_cast<std::string*>(v) = Text(json);
+        break;
+      case TypeKind::U16String:
+        *static_cast<std::u16string*>(v) = Text16(json);
+        break;
       case TypeKind::Char16: {
         if (!json.isString()) Expected("a one-character string", json);
         const std::u16string s = Text16(json);
@@ -582,7 +644,9 @@ class Reader {
         *static_cast<BigInteger*>(v) = negative ? BigInteger(-n) : n;
         break;
       }
-      case TypeKind::Enum: type.enumSet(v, EnumValue(type, json)); break;
+      case TypeKind::Enum:
+        type.enumSet(v, EnumValue(type, json));
+        break;
       case TypeKind::Vec2: {
         auto& p = *static_cast<glm::vec2*>(v);
         Components(json, {{"x", &p.x}, {"y", &p.y}});
@@ -623,7 +687,8 @@ class Reader {
           break;
         }
         if (!json.isArray()) Expected("an array", json);
-        if (depth + 1 > settings_.maxDepth) Fail("nested more than " + std::to_string(settings_.maxDepth) + " levels deep");
+        if (depth + 1 > settings_.maxDepth)
+          Fail("nested more than " + std::to_string(settings_.maxDepth) + " levels deep");
         const TypeDesc& element = *type.element();
         size_t i = 0;
         for (JsonValue item : json) {
@@ -638,7 +703,14 @@ class Reader {
         const ClassInfo& cls = *type.cls();
         const ClassInfo* tag = Tag(json);
         if (tag && tag != &cls) Fail("the type tag names class " + tag->name + " where class " + cls.name + " is held");
-        Members(cls, v, json, tag != nullptr, depth + 1);
+        // A value held inline starts afresh, not from what the holder's constructor put there.
+        if (cls.create && cls.destroy && type.copy) {
+          std::unique_ptr<void, void (*)(void*)> fresh(cls.create(), cls.destroy);
+          Members(cls, fresh.get(), json, tag != nullptr, depth + 1);
+          type.copy(v, fresh.get());
+        } else {
+          Members(cls, v, json, tag != nullptr, depth + 1);
+        }
         break;
       }
       case TypeKind::SharedObject: {
@@ -650,7 +722,8 @@ class Reader {
         const ClassInfo& declared = *type.cls();
         const ClassInfo* tag = Tag(json);
         if (tag && !tag->IsA(&declared))
-          Fail("the type tag names class " + tag->name + ", which cannot stand where class " + declared.name + " is declared");
+          Fail("the type tag names class " + tag->name + ", which cannot stand where class " + declared.name +
+               " is declared");
         // An object that is already there is filled in place, unless the tag asks for another class.
         const ClassInfo* cls = nullptr;
         void* target = type.sharedGetRuntime(v);

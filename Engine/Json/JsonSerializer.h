@@ -80,14 +80,19 @@ const SerializerSettings& PlainSerializerSettings();
 bool IsBlankJson(std::string_view text);
 }  // namespace detail
 
-// Writes `value` as its runtime class when that is a registered class derived from T.
+// Writes `value` as its runtime class when that is a registered class (so a record may be
+// passed through its interface).
 template <class T>
 std::string Serialize(const T& value, const SerializerSettings& settings) {
   if constexpr (std::is_polymorphic_v<T>) {
     if (const ClassInfo* runtime = TypeRegistry::Find(std::type_index(typeid(value))))
       return Serialize(*runtime, dynamic_cast<const void*>(&value), settings);
   }
-  return Serialize(ClassOf<T>(), &value, settings);
+  if constexpr (detail::Reflected<T>) {
+    return Serialize(ClassOf<T>(), &value, settings);
+  } else {
+    throw SerializationError("cannot save an object of the unregistered class " + detail::ShortTypeName(typeid(value)));
+  }
 }
 template <class T>
 std::string Serialize(const T& value) {

@@ -72,13 +72,21 @@ engine::SerializerSettings& SaveDataHelper::SerializerSettings() {
   return settings;
 }
 
-fs::path SaveDataHelper::PATH_SAVE() { return engine::Paths::persistentDataPath(); }
+fs::path SaveDataHelper::PATH_SAVE() {
+  return engine::Paths::persistentDataPath();
+}
 
-fs::path SaveDataHelper::PathOf(const std::string& name) { return PATH_SAVE() / name; }
+fs::path SaveDataHelper::PathOf(const std::string& name) {
+  return PATH_SAVE() / name;
+}
 
-bool SaveDataHelper::Exists(const fs::path& path) { return fs::is_regular_file(path); }
+bool SaveDataHelper::Exists(const fs::path& path) {
+  return fs::is_regular_file(path);
+}
 
-bool SaveDataHelper::HasSave(const std::string& name) { return Exists(PathOf(name)); }
+bool SaveDataHelper::HasSave(const std::string& name) {
+  return Exists(PathOf(name));
+}
 
 void SaveDataHelper::Delete(const std::string& name) {
   const fs::path path = PathOf(name);
@@ -119,9 +127,13 @@ void SaveDataHelper::ThrowNoRecord() {
   throw engine::SerializationError("the file holds no record (it is empty or null)");
 }
 
-void SaveDataHelper::LogNewSave(const fs::path& path) { engine::Log::Info("新建存档: " + path.string()); }
+void SaveDataHelper::LogNewSave(const fs::path& path) {
+  engine::Log::Info("新建存档: " + path.string());
+}
 
-void SaveDataHelper::LogLoaded(const fs::path& path) { engine::Log::Info("读取存档: " + path.string()); }
+void SaveDataHelper::LogLoaded(const fs::path& path) {
+  engine::Log::Info("读取存档: " + path.string());
+}
 
 void SaveDataHelper::ReportUnreadable(const fs::path& path, const char* failure) {
   engine::Log::Error(path.string() + ": " + failure);

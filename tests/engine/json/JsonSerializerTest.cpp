@@ -1,5 +1,3 @@
-#include "Engine/Json/JsonSerializer.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "Engine/Json/JsonSerializer.h"
 #include "engine/json/SaveShapes.h"
 
 using namespace save_shapes;
@@ -50,7 +49,9 @@ ENGINE_REGISTER(JsonValueBox)
 struct JsonCaseBox {
   int32_t v = 0;
   int32_t V = 0;
-  static void Reflect(engine::ClassBuilder<JsonCaseBox>& b) { b.Field("v", &JsonCaseBox::v).Field("V", &JsonCaseBox::V); }
+  static void Reflect(engine::ClassBuilder<JsonCaseBox>& b) {
+    b.Field("v", &JsonCaseBox::v).Field("V", &JsonCaseBox::V);
+  }
 };
 ENGINE_REGISTER(JsonCaseBox)
 
@@ -58,7 +59,9 @@ ENGINE_REGISTER(JsonCaseBox)
 struct JsonChain {
   int32_t n = 0;
   std::shared_ptr<JsonChain> next;
-  static void Reflect(engine::ClassBuilder<JsonChain>& b) { b.Field("n", &JsonChain::n).Field("next", &JsonChain::next); }
+  static void Reflect(engine::ClassBuilder<JsonChain>& b) {
+    b.Field("n", &JsonChain::n).Field("next", &JsonChain::next);
+  }
 };
 ENGINE_REGISTER(JsonChain)
 
@@ -67,9 +70,13 @@ struct JsonPrefilled {
   std::vector<std::string> keys = {"from ctor"};
   std::shared_ptr<ShapeText> text = std::make_shared<ShapeText>();
   std::shared_ptr<ShapeText> none;
+  ShapeClock clock{6, 30, 1.5f};
   JsonPrefilled() { text->typingIndex = 9; }
   static void Reflect(engine::ClassBuilder<JsonPrefilled>& b) {
-    b.Field("keys", &JsonPrefilled::keys).Field("text", &JsonPrefilled::text).Field("none", &JsonPrefilled::none);
+    b.Field("keys", &JsonPrefilled::keys)
+        .Field("text", &JsonPrefilled::text)
+        .Field("none", &JsonPrefilled::none)
+        .Field("clock", &JsonPrefilled::clock);
   }
 };
 ENGINE_REGISTER(JsonPrefilled)
@@ -79,7 +86,9 @@ struct JsonHookBase {
   std::vector<std::string> order;
   int32_t x = 0;
   void BaseHook() { order.push_back("base:" + std::to_string(x)); }
-  static void Reflect(engine::ClassBuilder<JsonHookBase>& b) { b.Field("x", &JsonHookBase::x).AfterRead(&JsonHookBase::BaseHook); }
+  static void Reflect(engine::ClassBuilder<JsonHookBase>& b) {
+    b.Field("x", &JsonHookBase::x).AfterRead(&JsonHookBase::BaseHook);
+  }
 };
 struct JsonHookDerived : JsonHookBase {
   int32_t y = 0;
@@ -99,7 +108,9 @@ engine::SerializerSettings TaggedSettings() {
   return s;
 }
 
-std::shared_ptr<ShapePlayer> ReadPlayer(std::string_view text) { return Deserialize<ShapePlayer>(text, TaggedSettings()); }
+std::shared_ptr<ShapePlayer> ReadPlayer(std::string_view text) {
+  return Deserialize<ShapePlayer>(text, TaggedSettings());
+}
 
 std::string FailureOf(const std::function<void()>& fn) {
   try {
@@ -172,9 +183,18 @@ TEST(JsonWrite, FloatsAlwaysReadAsFloats) {
   };
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {0.0f, "0.0"},           {-0.0f, "-0.0"},          {100.0f, "100.0"},     {0.1f, "0.1"},
-      {7.2f, "7.2"},           {-2.5f, "-2.5"},          {1e20f, "1e+20"},      {1.5e-7f, "1.5e-07"},
-      {16777216.0f, "16777216.0"}, {3.4028235e38f, "3.4028235e+38"}, {inf, "\"Infinity\""}, {-inf, "\"-Infinity\""},
+      {0.0f, "0.0"},
+      {-0.0f, "-0.0"},
+      {100.0f, "100.0"},
+      {0.1f, "0.1"},
+      {7.2f, "7.2"},
+      {-2.5f, "-2.5"},
+      {1e20f, "1e+20"},
+      {1.5e-7f, "1.5e-07"},
+      {16777216.0f, "16777216.0"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {inf, "\"Infinity\""},
+      {-inf, "\"-Infinity\""},
       {std::numeric_limits<float>::quiet_NaN(), "\"NaN\""},
   };
   for (const auto& c : cases) {
@@ -242,10 +262,12 @@ TEST(JsonWrite, BigIntegersAreBareLiteralsOfAnyLength) {
 
 TEST(JsonRead, NumbersBeyondADoubleStillParseAsText) {
   const std::string longOne = "-" + std::string(400, '8');
-  auto box = Deserialize<JsonValueBox>(R"({"junk":[1e400,)" + std::string(500, '1') + R"(],"big":)" + longOne + R"(,"i":1})");
+  auto box =
+      Deserialize<JsonValueBox>(R"({"junk":[1e400,)" + std::string(500, '1') + R"(],"big":)" + longOne + R"(,"i":1})");
   EXPECT_EQ(box->big.str(), longOne);
   EXPECT_EQ(box->i, 1);
-  EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>(R"({"f":1e400})"); }).find("f: '1e400' is out of range"), std::string::npos);
+  EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>(R"({"f":1e400})"); }).find("f: '1e400' is out of range"),
+            std::string::npos);
   EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>(R"({"i":1e400x})"); }).find("parse:"), std::string::npos);
 }
 
@@ -354,6 +376,14 @@ TEST(JsonRead, ListsAndObjectsAreFilledInPlace) {
   ASSERT_TRUE(p->none);
   EXPECT_EQ(p->none->typingIndex, 2);
 
+  EXPECT_EQ(p->clock.minute, 30);  // untouched when the file does not name it
+
+  // A value held inline is read as a whole: what the file leaves out is the value's own default.
+  auto clock = Deserialize<JsonPrefilled>(R"({"clock":{"hour":7}})");
+  EXPECT_EQ(clock->clock.hour, 7);
+  EXPECT_EQ(clock->clock.minute, 0);
+  EXPECT_EQ(clock->clock.second, 0.0f);
+
   auto cleared = Deserialize<JsonPrefilled>(R"({"keys":null,"text":null})");
   EXPECT_TRUE(cleared->keys.empty());
   EXPECT_FALSE(cleared->text);
@@ -407,7 +437,10 @@ TEST(JsonRead, ValueConversions) {
       {R"({"e":"Sleepy"})", "not a member", nullptr},
       {R"({"c":"☆"})", nullptr, [](auto& b) { return b.c == u'☆'; }},
       {R"({"c":"AB"})", "not exactly one character", nullptr},
-      {R"({"list":[1,"2"]})", nullptr, [](auto& b) { return b.list == std::vector<int32_t>{7, 1, 2}; }},
+      {R"({"list":[1,"2"]})", nullptr,
+       [](auto& b) {
+         return b.list == std::vector<int32_t>{7, 1, 2};
+       }},
       {R"({"list":[1,2.5]})", "list[1]: '2.5' is not a whole number", nullptr},
       {R"({"list":{}})", "expected an array, found an object", nullptr},
   };
@@ -429,7 +462,8 @@ TEST(JsonRead, NoObjectAndNotOneObject) {
   EXPECT_EQ(Deserialize<JsonValueBox>(" \r\n\t"), nullptr);
   EXPECT_EQ(Deserialize<JsonValueBox>("null"), nullptr);
   EXPECT_EQ(Deserialize<JsonValueBox>(" null "), nullptr);
-  EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>("[]"); }).find("expected an object, found an array"), std::string::npos);
+  EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>("[]"); }).find("expected an object, found an array"),
+            std::string::npos);
   EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>("5"); }).find("expected an object"), std::string::npos);
   EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>("{} {}"); }).find("parse:"), std::string::npos);
   EXPECT_NE(FailureOf([] { Deserialize<JsonValueBox>(R"({"i":1)"); }).find("parse:"), std::string::npos);
@@ -490,9 +524,8 @@ TEST(JsonTypeTag, EveryOtherTagMakesTheTextUnreadable) {
 TEST(JsonTypeTag, ATaggedClassMustBeAbleToStandWhereItIsFound) {
   engine::SerializerSettings settings = TaggedSettings();
   settings.RegisterTaggedClass<ShapeCat>();
-  const std::string failure = FailureOf([&] {
-    Deserialize<ShapePlayer>(R"({"items":[{"$type":"ShapeCat, Thimbleworth"}]})", settings);
-  });
+  const std::string failure =
+      FailureOf([&] { Deserialize<ShapePlayer>(R"({"items":[{"$type":"ShapeCat, Thimbleworth"}]})", settings); });
   EXPECT_NE(failure.find("cannot stand where class ShapeItem is declared"), std::string::npos) << failure;
   // A tag naming exactly the declared class is fine once that class is on the list.
   auto p = Deserialize<ShapePlayer>(R"({"cats":[{"$type":"ShapeCat, Thimbleworth","catKey":"C"}]})", settings);
@@ -535,5 +568,6 @@ TEST(JsonHostile, HugeInputIsHandled) {
   // stalling the load.
   const std::string longest(100000, '9');
   EXPECT_EQ(Deserialize<JsonValueBox>(R"({"big":)" + longest + "}")->big.str(), longest);
-  EXPECT_NE(FailureOf([&] { Deserialize<JsonValueBox>(R"({"big":)" + longest + "9}"); }).find("digits"), std::string::npos);
+  EXPECT_NE(FailureOf([&] { Deserialize<JsonValueBox>(R"({"big":)" + longest + "9}"); }).find("digits"),
+            std::string::npos);
 }

@@ -82,7 +82,9 @@ class ShapeItem {
 class ShapeLamp : public ShapeItem {
  public:
   float speedMul = 0;
-  static void Reflect(engine::ClassBuilder<ShapeLamp>& b) { b.Base<ShapeItem>().Field("speedMul", &ShapeLamp::speedMul); }
+  static void Reflect(engine::ClassBuilder<ShapeLamp>& b) {
+    b.Base<ShapeItem>().Field("speedMul", &ShapeLamp::speedMul);
+  }
 };
 
 class ShapeFeeder : public ShapeItem {

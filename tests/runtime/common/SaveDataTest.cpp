@@ -1,5 +1,3 @@
-#include "Runtime/Common/SaveData.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Runtime/Common/SaveData.h"
 #include "engine/json/SaveShapes.h"
 #include "support/TestWorld.h"
 
@@ -98,7 +97,9 @@ class SaveDataStore : public testing_support::TestWorld {
     save_shapes::FillLateGame(*p);
     return p;
   }
-  static std::string TextOf(const SaveTestPlayer& p) { return engine::Serialize(p, SaveDataHelper::SerializerSettings()); }
+  static std::string TextOf(const SaveTestPlayer& p) {
+    return engine::Serialize(p, SaveDataHelper::SerializerSettings());
+  }
 };
 
 TEST_F(SaveDataStore, MissingFileGivesANewRecordWithoutLoaded) {
@@ -206,6 +207,13 @@ TEST_F(SaveDataStore, SaveReplacesTheWholeFile) {
   WriteFile("player", std::string(100000, ' ') + "{}");
   auto p = SaveDataHelper::NewSave<SaveTestPlayer>();
   SaveDataHelper::Save(*p, "player");
+  EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*p));
+}
+
+TEST_F(SaveDataStore, ARecordSavedThroughItsInterfaceIsWrittenAsItsOwnClass) {
+  auto p = LateGame();
+  const Quilmar::ISaveData& record = *p;
+  SaveDataHelper::Save(record, "player");
   EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*p));
 }
 
