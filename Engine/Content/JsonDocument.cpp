@@ -106,7 +106,9 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
       if (end > start && !longNumbers.count(start)) {
         if (patched.empty()) patched.assign(text);
         longNumbers[start] = patched.substr(start, end - start);
-        patched.replace(start, end - start, "0" + std::string(end - start - 1, ' '));
+        std::string filler(end - start, ' ');
+        filler[0] = '0';
+        patched.replace(start, end - start, filler);
         input = patched;
         continue;
       }

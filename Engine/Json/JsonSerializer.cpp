@@ -400,12 +400,15 @@ class Writer {
         Object(*type.cls(), v, false, depth + 1);
         break;
       case TypeKind::SharedObject: {
-        const void* held = type.sharedGetRuntime(v);
+        const ClassInfo* runtime = nullptr;
+        const void* held = type.sharedGetRuntime(v, &runtime);
         if (!held) {
           out += "null";
           break;
         }
-        const ClassInfo* runtime = type.sharedClass(v);
+        if (!runtime)
+          Fail("an object of a class derived from " + type.cls()->name +
+               " that was never registered stands here; its own fields would be lost");
         const bool tagged = runtime != type.cls();
         if (tagged && !settings_.IsTagged(*runtime))
           Fail("class " + runtime->name + " stands where class " + type.cls()->name +
@@ -726,9 +729,9 @@ class Reader {
                " is declared");
         // An object that is already there is filled in place, unless the tag asks for another class.
         const ClassInfo* cls = nullptr;
-        void* target = type.sharedGetRuntime(v);
+        void* target = type.sharedGetRuntime(v, &cls);
         if (target) {
-          cls = type.sharedClass(v);
+          if (!cls) cls = &declared;
           if (tag && !cls->IsA(tag)) target = nullptr;
         }
         if (!target) {

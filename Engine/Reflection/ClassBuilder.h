@@ -174,11 +174,15 @@ TypeDesc MakeTypeDesc() {
         return raw;
       };
       d.sharedReset = [](void* v) { static_cast<T*>(v)->reset(); };
-      d.sharedGetRuntime = [](const void* v) -> void* {
+      d.sharedGetRuntime = [](const void* v, const ClassInfo** cls) -> void* {
         C* p = static_cast<const T*>(v)->get();
+        *cls = p ? &ClassOf<C>() : nullptr;
         if (!p) return nullptr;
         if constexpr (std::is_polymorphic_v<C>) {
-          if (TypeRegistry::Find(std::type_index(typeid(*p)))) return dynamic_cast<void*>(p);
+          if (typeid(*p) != typeid(C)) {
+            *cls = TypeRegistry::Find(std::type_index(typeid(*p)));
+            if (*cls) return dynamic_cast<void*>(p);
+          }
         }
         return p;
       };

@@ -69,9 +69,10 @@ struct TypeDesc {
   const ClassInfo* (*sharedClass)(const void*) = nullptr;
   void* (*sharedCreate)(void*, const ClassInfo* c) = nullptr;
   void (*sharedReset)(void*) = nullptr;
-  // SharedObject: the held object as a pointer to its runtime class (the one sharedClass names),
-  // so that class's own fields can be reached; nullptr when none.
-  void* (*sharedGetRuntime)(const void*) = nullptr;
+  // SharedObject: the held object as a pointer to its runtime class, so that class's own fields
+  // can be reached, with that class in `cls`; nullptr when none. A derived class that was never
+  // registered gives `cls` nullptr (and the declared class's pointer).
+  void* (*sharedGetRuntime)(const void*, const ClassInfo** cls) = nullptr;
 
   // Handle: its target as an Object (nullptr when empty) and assignment from an Object
   // (nullptr clears; a target of the wrong class throws).

@@ -288,6 +288,23 @@ TEST(JsonWrite, UntaggedDerivedClassIsRefusedRatherThanWrittenUnreadable) {
   EXPECT_NE(failure.find("ShapeUnlistedItem"), std::string::npos) << failure;
 }
 
+// Derived from a saved class but never registered: its fields are unknown to the writer.
+class JsonStrayItem : public ShapeItem {
+ public:
+  float lost = 1.0f;
+};
+
+TEST(JsonWrite, AnUnregisteredDerivedClassIsRefusedRatherThanCutToItsBase) {
+  ShapePlayer p;
+  p.MakeNew();
+  p.items.push_back(std::make_shared<ShapeLamp>());
+  p.items.push_back(std::make_shared<JsonStrayItem>());
+  const std::string failure = FailureOf([&] { Serialize(p, TaggedSettings()); });
+  EXPECT_NE(failure.find("items[1]: an object of a class derived from ShapeItem that was never registered"),
+            std::string::npos)
+      << failure;
+}
+
 TEST(JsonWrite, AnObjectHoldingItselfFailsInsteadOfOverflowing) {
   auto chain = std::make_shared<JsonChain>();
   chain->next = chain;
