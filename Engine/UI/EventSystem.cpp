@@ -93,6 +93,13 @@ void EventSystem::HandleExitAndEnter(PointerEventData& data, GameObject* target)
                       enteredChain_.end());
   GameObject* old = data.pointerEnter.get();
   if (!target || !old) {
+    // Child first: up the old target's chain, then whatever else still counts as entered.
+    for (Transform* t = old ? old->transform() : nullptr; t; t = t->parent()) {
+      auto it = std::find(enteredChain_.begin(), enteredChain_.end(), Handle<GameObject>(t->gameObject()));
+      if (it == enteredChain_.end()) continue;
+      enteredChain_.erase(it);
+      ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), &IPointerExitHandler::OnPointerExit, data);
+    }
     for (size_t i = 0; i < enteredChain_.size(); ++i)
       if (GameObject* h = enteredChain_[i].get())
         ExecuteEvents::Execute<IPointerExitHandler>(h, &IPointerExitHandler::OnPointerExit, data);
