@@ -19,10 +19,23 @@
 #include "Engine/Platform/SdlVibration.h"
 #include "Engine/Platform/Vibration.h"
 #include "Engine/Render/Font.h"
+#include "Runtime/Core/CoreController.h"
+#include "Runtime/UI/UIManager.h"
 
 namespace {
 
 constexpr const char* kFirstScene = "Main";
+
+void Boot(const std::string& window) {
+  engine::SceneManager::LoadScene(kFirstScene);
+  if (window.empty()) return;
+  engine::World::Guarded("opening the window '" + window + "'", [&] {
+    auto core = Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
+    Quilmar::UIWindow* shown = core->uiManager->GetWindow(window);
+    if (!shown) throw std::runtime_error("it is not a window");
+    shown->Show();
+  });
+}
 
 void PrintHelp() {
   std::cout << "Thimbleworth " << engine::Application::version() << "\n"
@@ -31,6 +44,7 @@ void PrintHelp() {
             << "  --frames N        run N frames, then quit as closing the window does\n"
             << "  --data-dir DIR    folder for saves and the log (or THIMBLEWORTH_DATA_DIR)\n"
             << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
+            << "  --window KEY      also open the window of that key at start (e.g. UI_Staff)\n"
             << "  --help            show this help\n";
 }
 
@@ -51,6 +65,7 @@ int main(int argc, char** argv) {
   int frames = -1;
   std::filesystem::path dataDir;
   std::string font;
+  std::string window;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -78,6 +93,8 @@ int main(int argc, char** argv) {
       dataDir = value("--data-dir");
     } else if (arg == "--font") {
       font = value("--font");
+    } else if (arg == "--window") {
+      window = value("--window");
     } else {
       std::cerr << "thimbleworth: unknown option '" << arg << "' (see --help)\n";
       return 2;
@@ -102,13 +119,13 @@ int main(int argc, char** argv) {
     engine::AudioSystem::Open(headless);
     if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
     if (headless) {
-      engine::SceneManager::LoadScene(kFirstScene);
+      Boot(window);
       engine::HeadlessRunner runner(world);
       run = runner.Run(frames < 0 ? INT32_MAX : frames);
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
-      engine::SceneManager::LoadScene(kFirstScene);
+      Boot(window);
       run = runner.Run(frames);
     }
   }

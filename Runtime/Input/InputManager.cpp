@@ -6,6 +6,8 @@
 #include "Engine/Input/InputBinding.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Reflection/ClassBuilder.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Quilmar {
 
@@ -111,6 +113,14 @@ bool InputManager::IsKeyPress(const std::string& inputKey) {
   const engine::InputAction* action =
       _input->actions->FindAction(std::string(ModeName(CurMode())) + "/" + inputKey);
   return action && action->IsPressed();
+}
+
+void InputManager::Update() {
+  // A clicked button would otherwise stay selected (and keep its selected look).
+  if (!engine::InputState::GetMouseButtonUp(engine::MouseButton::Left)) return;
+  auto& events = engine::EventSystem::current();
+  engine::GameObject* selected = events.currentSelectedGameObject();
+  if (selected && selected->GetComponent<engine::Button>()) events.SetSelectedGameObject(nullptr);
 }
 
 void InputManager::Reflect(engine::ClassBuilder<InputManager>& b) { b.Base<engine::Component>(); }

@@ -68,6 +68,7 @@ class InputManager : public engine::Component {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
