@@ -3,6 +3,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,9 @@ TweenRef StartOn(Component* target, const glm::vec4& from, const glm::vec4& to, 
 
 Transform* AsTransform(Object* o) {
   return static_cast<Transform*>(o);
+}
+RectTransform* AsRect(Object* o) {
+  return static_cast<RectTransform*>(o);
 }
 
 }  // namespace
@@ -51,6 +56,33 @@ TweenRef Tweens::LocalMoveX(Transform* target, float to, float duration, Ease ea
 TweenRef Tweens::LocalMoveY(Transform* target, float to, float duration, Ease ease) {
   return StartOn(target, target ? Pack(target->localPosition.y) : glm::vec4(0.0f), Pack(to), duration, ease,
                  [](Object* o, const glm::vec4& v) { AsTransform(o)->localPosition.y = v.x; });
+}
+
+// Through the setter, so that the rectangle's local position follows at once.
+TweenRef Tweens::AnchorPos(RectTransform* target, const glm::vec2& to, float duration, Ease ease) {
+  return StartOn(target, target ? Pack(target->anchoredPosition) : glm::vec4(0.0f), Pack(to), duration, ease,
+                 [](Object* o, const glm::vec4& v) { AsRect(o)->SetAnchoredPosition(glm::vec2(v)); });
+}
+
+TweenRef Tweens::AnchorPosX(RectTransform* target, float to, float duration, Ease ease) {
+  return StartOn(target, target ? Pack(target->anchoredPosition.x) : glm::vec4(0.0f), Pack(to), duration, ease,
+                 [](Object* o, const glm::vec4& v) {
+                   RectTransform* r = AsRect(o);
+                   r->SetAnchoredPosition({v.x, r->anchoredPosition.y});
+                 });
+}
+
+TweenRef Tweens::AnchorPosY(RectTransform* target, float to, float duration, Ease ease) {
+  return StartOn(target, target ? Pack(target->anchoredPosition.y) : glm::vec4(0.0f), Pack(to), duration, ease,
+                 [](Object* o, const glm::vec4& v) {
+                   RectTransform* r = AsRect(o);
+                   r->SetAnchoredPosition({r->anchoredPosition.x, v.x});
+                 });
+}
+
+TweenRef Tweens::Fade(CanvasGroup* target, float alpha, float duration, Ease ease) {
+  return StartOn(target, target ? Pack(target->alpha) : glm::vec4(0.0f), Pack(alpha), duration, ease,
+                 [](Object* o, const glm::vec4& v) { static_cast<CanvasGroup*>(o)->alpha = v.x; });
 }
 
 TweenRef Tweens::StartCustom(Component* target, const glm::vec4& from, const glm::vec4& to, float duration, Ease ease,

@@ -12,8 +12,10 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Component;
 class GameObject;
+class RectTransform;
 class Transform;
 
 // Starters for the usual tweens, each from where its target stands now to `to`:
@@ -31,6 +33,13 @@ class Tweens {
   static TweenRef LocalMove(Transform* target, const glm::vec3& to, float duration, Ease ease = Ease::OutQuad);
   static TweenRef LocalMoveX(Transform* target, float to, float duration, Ease ease = Ease::OutQuad);
   static TweenRef LocalMoveY(Transform* target, float to, float duration, Ease ease = Ease::OutQuad);
+
+  // Anchored position of a canvas rectangle: both axes, or one.
+  static TweenRef AnchorPos(RectTransform* target, const glm::vec2& to, float duration, Ease ease = Ease::OutQuad);
+  static TweenRef AnchorPosX(RectTransform* target, float to, float duration, Ease ease = Ease::OutQuad);
+  static TweenRef AnchorPosY(RectTransform* target, float to, float duration, Ease ease = Ease::OutQuad);
+  // A group fader's alpha.
+  static TweenRef Fade(CanvasGroup* target, float alpha, float duration, Ease ease = Ease::OutQuad);
 
   // Any float, vec2, vec3, vec4 or Color value reached through a getter (read once, now) and a
   // setter (called every update), belonging to `target`.
