@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace engine {
@@ -83,6 +84,11 @@ TweenRef Tweens::AnchorPosY(RectTransform* target, float to, float duration, Eas
 TweenRef Tweens::Fade(CanvasGroup* target, float alpha, float duration, Ease ease) {
   return StartOn(target, target ? Pack(target->alpha) : glm::vec4(0.0f), Pack(alpha), duration, ease,
                  [](Object* o, const glm::vec4& v) { static_cast<CanvasGroup*>(o)->alpha = v.x; });
+}
+
+TweenRef Tweens::GraphicColor(Graphic* target, const Color& to, float duration, Ease ease) {
+  return StartOn(target, target ? Pack(target->color) : glm::vec4(0.0f), Pack(to), duration, ease,
+                 [](Object* o, const glm::vec4& v) { static_cast<Graphic*>(o)->color = Color(v.x, v.y, v.z, v.w); });
 }
 
 TweenRef Tweens::StartCustom(Component* target, const glm::vec4& from, const glm::vec4& to, float duration, Ease ease,

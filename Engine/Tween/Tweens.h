@@ -15,6 +15,7 @@ namespace engine {
 class CanvasGroup;
 class Component;
 class GameObject;
+class Graphic;
 class RectTransform;
 class Transform;
 
@@ -40,6 +41,9 @@ class Tweens {
   static TweenRef AnchorPosY(RectTransform* target, float to, float duration, Ease ease = Ease::OutQuad);
   // A group fader's alpha.
   static TweenRef Fade(CanvasGroup* target, float alpha, float duration, Ease ease = Ease::OutQuad);
+
+  // The colour of an image or label.
+  static TweenRef GraphicColor(Graphic* target, const Color& to, float duration, Ease ease = Ease::OutQuad);
 
   // Any float, vec2, vec3, vec4 or Color value reached through a getter (read once, now) and a
   // setter (called every update), belonging to `target`.

@@ -9,6 +9,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -108,6 +109,19 @@ TEST_F(UiTweensTest, FloatingTextPopRiseAndFade) {
   EXPECT_FLOAT_EQ(label->localPosition.y, 80.0f);
   EXPECT_FLOAT_EQ(group->alpha, 0.0f);
   EXPECT_EQ(label->localScale, glm::vec3(1.0f));
+}
+
+TEST_F(UiTweensTest, ColourTweensEveryChannel) {
+  engine::Image* image = panel->gameObject()->AddComponent<engine::Image>();
+  image->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+  Tweens::GraphicColor(image, engine::Color(0.0f, 1.0f, 0.5f, 0.0f), 0.2f, Ease::Linear);
+  Frames(5, 0.02f);
+  EXPECT_NEAR(image->color.r, 0.5f, 1e-4f);
+  EXPECT_NEAR(image->color.g, 0.5f, 1e-4f);
+  EXPECT_NEAR(image->color.b, 0.25f, 1e-4f);
+  EXPECT_NEAR(image->color.a, 0.5f, 1e-4f);
+  Frames(5, 0.02f);
+  EXPECT_EQ(image->color, engine::Color(0.0f, 1.0f, 0.5f, 0.0f));
 }
 
 }  // namespace
