@@ -51,14 +51,16 @@ void TestWorld::Frames(int count, float frameTime) {
   for (int i = 0; i < count; ++i) runner.RunFrame(frameTime);
 }
 
-fs::path TestWorld::UseContent(const std::vector<std::pair<std::string, std::string>>& files) {
+fs::path TestWorld::UseContent(const std::vector<std::pair<std::string, std::string>>& files, bool withGameContent) {
   if (contentDir_.empty()) contentDir_ = FreshDir("content");
   for (const auto& [path, text] : files) {
     fs::path file = contentDir_ / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
-  engine::Paths::SetContentRoots({contentDir_});
+  std::vector<fs::path> roots{contentDir_};
+  if (withGameContent) roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
+  engine::Paths::SetContentRoots(roots);
   return contentDir_;
 }
 

@@ -20,8 +20,10 @@ class TestWorld : public ::testing::Test {
 
   // Runs frames of the reference 1/60 s (or `frameTime`).
   void Frames(int count, float frameTime = engine::HeadlessRunner::kReferenceFrameTime);
-  // Makes a content folder of its own holding `files` (relative path → text) and searches only it.
-  std::filesystem::path UseContent(const std::vector<std::pair<std::string, std::string>>& files);
+  // Makes a content folder of its own holding `files` (relative path → text) and searches only
+  // it, or it first and then the game's content when `withGameContent`.
+  std::filesystem::path UseContent(const std::vector<std::pair<std::string, std::string>>& files,
+                                   bool withGameContent = false);
   std::filesystem::path dataDir() const { return dataDir_; }
   // Every captured line, one per line, for failure messages.
   static std::string LogText();

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Input/InputState.h"
+#include "Runtime/Core/CoreController.h"
+#include "Runtime/Core/GameManager.h"
+#include "Runtime/UI/UIManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Quilmar::UIManager;
+using Quilmar::UIWindow;
+
+// Counts its steps; its Hide override runs on every call, as a saving window's does.
+class ProbeWindow : public UIWindow {
+ public:
+  using UIWindow::Hide;
+  using UIWindow::Show;
+  int afterShow = 0, afterHide = 0, hideCalls = 0;
+  void Hide(bool fx) override {
+    UIWindow::Hide(fx);
+    ++hideCalls;
+  }
+  static void Reflect(engine::ClassBuilder<ProbeWindow>& b) { b.Base<UIWindow>(); }
+
+ protected:
+  void _AfterShow() override {
+    UIWindow::_AfterShow();
+    ++afterShow;
+  }
+  void _AfterHide() override {
+    UIWindow::_AfterHide();
+    ++afterHide;
+  }
+};
+
+std::string WindowTemplate(const std::string& key, const std::string& animation, bool useStack,
+                           const std::string& pivot = "[0.5, 0.5]") {
+  return R"({"$type":"Template","key":")" + key + R"(","root":{"name":")" + key +
+         R"(","transform":{"$type":"RectTransform"},"components":[{"$type":"CanvasGroup"},{"$type":"ProbeWindow","layer":"Pop","animationType":")" +
+         animation + R"(","canvasGroup":".","pannel":"Panel","useStack":)" + (useStack ? "true" : "false") +
+         R"(}],"children":[{"name":"Panel","transform":{"$type":"RectTransform","sizeDelta":[300,200],"pivot":)" + pivot +
+         "}}]}}";
+}
+
+class UIWindowTest : public testing_support::TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    UseContent({{"Catalogue/Test/a.json", WindowTemplate("A", "Pop", true)},
+                {"Catalogue/Test/b.json", WindowTemplate("B", "Pop", true)},
+                {"Catalogue/Test/c.json", WindowTemplate("C", "Pop", true)},
+                {"Catalogue/Test/plain.json", WindowTemplate("Plain", "None", false)},
+                {"Catalogue/Test/slide.json", WindowTemplate("Slide", "Anchor", false, "[0, 0.5]")},
+                {"Catalogue/Test/corner.json", WindowTemplate("Corner", "Anchor", false, "[1, 1]")}},
+               true);
+    Quilmar::GameManager::Touch();
+    ui = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager.get();
+    ASSERT_NE(ui, nullptr);
+  }
+  ProbeWindow* Get(const std::string& key) { return ui->GetWindow<ProbeWindow>(key); }
+  UIManager* ui = nullptr;
+};
+
+TEST_F(UIWindowTest, TheFirstRequestMakesAHiddenWindowThroughItsOwnHideAndLaterOnesReuseIt) {
+  ProbeWindow* a = Get("A");
+  ASSERT_NE(a, nullptr) << LogText();
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_FALSE(a->showing());
+  EXPECT_EQ(a->hideCalls, 1);
+  EXPECT_EQ(a->afterHide, 1);
+  EXPECT_EQ(a->transform()->parent(), ui->canvas[2]->transform());  // the Pop layer
+  EXPECT_EQ(Get("A"), a);
+  EXPECT_EQ(a->hideCalls, 1);
+  EXPECT_EQ(ui->GetWindow<UIWindow>("A"), a);
+  EXPECT_TRUE(ui->IsStackEmpty());  // its hide at creation put nothing on the stack
+}
+
+TEST_F(UIWindowTest, APopWindowScalesAndFadesInAndItsAfterStepRunsOnceAtTheEnd) {
+  ProbeWindow* a = Get("A");
+  a->Show(true);
+  auto* panel = a->pannel.get();
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  EXPECT_TRUE(a->showing());
+  EXPECT_FLOAT_EQ(panel->localScale.x, 0.1f);
+  EXPECT_FLOAT_EQ(a->canvasGroup->alpha, 0.0f);
+  EXPECT_FALSE(a->canvasGroup->blocksRaycasts);
+  EXPECT_EQ(a->afterShow, 0);  // never inside Show
+  Frames(6, 0.02f);  // 0.12 s
+  EXPECT_EQ(a->afterShow, 0);
+  EXPECT_GT(panel->localScale.x, 0.1f);
+  Frames(5, 0.02f);  // past 0.2 s
+  EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(panel->localScale.z, 1.0f);
+  EXPECT_FLOAT_EQ(a->canvasGroup->alpha, 1.0f);
+  EXPECT_TRUE(a->canvasGroup->blocksRaycasts);
+  EXPECT_EQ(a->afterShow, 1);
+  a->Show(true);  // already showing: nothing restarts
+  EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
+  Frames(20, 0.02f);
+  EXPECT_EQ(a->afterShow, 1);
+}
+
+TEST_F(UIWindowTest, HidingDuringTheOpeningTurnsBackFromWhereItStands) {
+  ProbeWindow* a = Get("A");
+  a->Show(true);
+  Frames(5, 0.02f);
+  const float scaleThen = a->pannel->localScale.x;
+  a->Hide(true);
+  EXPECT_FLOAT_EQ(a->pannel->localScale.x, scaleThen);
+  Frames(15, 0.02f);
+  EXPECT_EQ(a->afterShow, 0);
+  EXPECT_EQ(a->afterHide, 2);  // creation, then this hide
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_NEAR(a->pannel->localScale.x, 0.1f, 1e-5f);
+
+  a->Show(true);
+  Frames(2, 0.02f);
+  a->Hide(false);  // instant: inactive at once, and no after-show later
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  Frames(20, 0.02f);
+  EXPECT_EQ(a->afterShow, 0);
+}
+
+TEST_F(UIWindowTest, WindowsWithoutAnimationFinishAtOnce) {
+  ProbeWindow* plain = Get("Plain");
+  plain->Show(true);
+  EXPECT_EQ(plain->afterShow, 1);
+  plain->Hide(true);
+  EXPECT_FALSE(plain->gameObject()->activeSelf());
+  plain->ForceHide();  // hidden already: the hide steps run again
+  EXPECT_EQ(plain->hideCalls, 3);
+  EXPECT_EQ(plain->afterHide, 3);
+}
+
+TEST_F(UIWindowTest, AnchorSlidesFromThePivotSide) {
+  ProbeWindow* slide = Get("Slide");
+  slide->Show(true);
+  EXPECT_FLOAT_EQ(slide->pannel->anchoredPosition.x, -300.0f);
+  EXPECT_FLOAT_EQ(slide->pannel->anchoredPosition.y, 0.0f);
+  Frames(12, 0.02f);
+  EXPECT_FLOAT_EQ(slide->pannel->anchoredPosition.x, 0.0f);
+  slide->Hide(true);
+  Frames(12, 0.02f);
+  EXPECT_FLOAT_EQ(slide->pannel->anchoredPosition.x, -300.0f);
+  EXPECT_FLOAT_EQ(slide->pannel->anchoredPosition.y, 0.0f);
+
+  ProbeWindow* corner = Get("Corner");
+  corner->Show(true);
+  EXPECT_FLOAT_EQ(corner->pannel->anchoredPosition.x, 300.0f);
+  EXPECT_FLOAT_EQ(corner->pannel->anchoredPosition.y, 200.0f);
+}
+
+TEST_F(UIWindowTest, HidingAStackedWindowHidesThoseAboveItInstantly) {
+  ProbeWindow *a = Get("A"), *b = Get("B"), *c = Get("C");
+  for (auto* w : {a, b, c}) w->Show(false);
+  ASSERT_EQ(ui->stakeWindows.size(), 3u);
+  b->Hide(true);
+  ASSERT_EQ(ui->stakeWindows.size(), 1u);
+  EXPECT_EQ(ui->stakeWindows[0].get(), a);
+  EXPECT_FALSE(c->gameObject()->activeSelf());  // instantly, through its own hide
+  EXPECT_EQ(c->hideCalls, 2);
+  EXPECT_TRUE(b->gameObject()->activeSelf());  // still closing
+  EXPECT_TRUE(a->showing());
+}
+
+TEST_F(UIWindowTest, CancelClosesTheTopWindowOnly) {
+  ProbeWindow *a = Get("A"), *b = Get("B");
+  a->Show(false);
+  b->Show(false);
+  // One press gives started and performed: each callback closes the window then on top.
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  EXPECT_FALSE(b->showing());
+  EXPECT_FALSE(a->showing());
+  EXPECT_TRUE(ui->IsStackEmpty());
+
+  a->Show(false);
+  b->Show(false);
+  engine::InputState::SimulateKey(engine::Key::Escape, false);  // cancelled: one callback
+  Frames(1);
+  EXPECT_FALSE(b->showing());
+  EXPECT_TRUE(a->showing());
+}
+
+TEST_F(UIWindowTest, CloseAllWindowsEmptiesTheStackAndClosesTheRest) {
+  ProbeWindow *a = Get("A"), *b = Get("B"), *plain = Get("Plain");
+  a->Show(false);
+  b->Show(false);
+  plain->Show(false);
+  ui->CloseAllWindows();
+  EXPECT_TRUE(ui->IsStackEmpty());
+  for (auto* w : {a, b, plain}) EXPECT_FALSE(w->showing());
+}
+
+TEST_F(UIWindowTest, RequestsOfAnotherClassOrAMissingKey) {
+  EXPECT_NE(ui->GetWindow<UIWindow>("UI_Staff"), nullptr);
+  EXPECT_EQ(ui->GetWindow<ProbeWindow>("UI_Staff"), nullptr);  // cached, of another class
+  EXPECT_THROW(ui->GetWindow("NoSuchWindow"), std::runtime_error);
+}
+
+TEST_F(UIWindowTest, TheScalerMatchesWidthOrHeightByTheCameraAspect) {
+  world->SetScreenSize(1920, 1080);  // exactly the reference ratio: height
+  Frames(1);
+  EXPECT_EQ(ui->scaler->referenceResolution, glm::vec2(1920, 1080));
+  EXPECT_FLOAT_EQ(ui->scaler->matchWidthOrHeight, 1.0f);
+  world->SetScreenSize(500, 1000);
+  Frames(1);
+  EXPECT_FLOAT_EQ(ui->scaler->matchWidthOrHeight, 0.0f);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(ProbeWindow)
