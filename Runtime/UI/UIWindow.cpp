@@ -80,9 +80,7 @@ bool UIWindow::Animate(bool opening, std::function<void()> after) {
   auto fade = [&](float to) {
     if (!fader) return;
     if (opening) fader->alpha = 0.0f;
-    last = Tweens::To<float>(
-        engine::Handle<engine::Component>(fader), [fader] { return fader->alpha; },
-        [fader](const float& a) { fader->alpha = a; }, to, time, ease);
+    last = Tweens::Fade(fader, to, time, ease);
   };
 
   switch (animationType) {
@@ -123,14 +121,8 @@ bool UIWindow::Animate(bool opening, std::function<void()> after) {
             p[axis] = off;
             panel->SetAnchoredPosition(p);
           }
-          last = Tweens::To<float>(
-              engine::Handle<engine::Component>(panel), [panel, axis] { return panel->anchoredPosition[axis]; },
-              [panel, axis](const float& v) {
-                glm::vec2 p = panel->anchoredPosition;
-                p[axis] = v;
-                panel->SetAnchoredPosition(p);
-              },
-              opening ? 0.0f : off, time, ease);
+          const float to = opening ? 0.0f : off;
+          last = axis == 0 ? Tweens::AnchorPosX(panel, to, time, ease) : Tweens::AnchorPosY(panel, to, time, ease);
         }
       }
       fade(opening ? 1.0f : 0.0f);
