@@ -7,6 +7,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/UIComponentKinds.h"
 
 ENGINE_ENUM(engine::Selectable::Transition, false, {"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2})
 
@@ -16,8 +17,8 @@ bool Selectable::IsInteractable() const {
   if (!interactable) return false;
   for (Transform* t = transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject()->components()) {
-      auto* group = dynamic_cast<CanvasGroup*>(c.get());
-      if (!group || !group->isActiveAndEnabled()) continue;
+      if (!(UIComponentKinds::Of(c.get()) & UIComponentKinds::kCanvasGroup) || !c->isActiveAndEnabled()) continue;
+      auto* group = static_cast<const CanvasGroup*>(c.get());
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) return true;
     }

@@ -17,6 +17,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIComponentKinds.h"
 
 namespace engine {
 namespace {
@@ -26,12 +27,15 @@ glm::mat4 LocalMatrix(const Transform* t) {
          glm::scale(glm::mat4(1.0f), t->localScale);
 }
 
+using K = UIComponentKinds;
+
 // Product of the group alphas above `node` (not its own), as drawing would reach it.
 float GroupAlphaAbove(const Transform* node) {
   float alpha = 1.0f;
   for (const Transform* t = node->parent(); t; t = t->parent())
     for (const auto& c : t->gameObject()->components())
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->isActiveAndEnabled()) {
+      if ((K::Of(c.get()) & K::kCanvasGroup) && c->isActiveAndEnabled()) {
+        auto* g = static_cast<const CanvasGroup*>(c.get());
         alpha *= g->alpha;
         if (g->ignoreParentGroups) return alpha;
       }
@@ -41,11 +45,16 @@ float GroupAlphaAbove(const Transform* node) {
 bool GroupsAboveBlock(const Transform* node) {
   for (const Transform* t = node->parent(); t; t = t->parent())
     for (const auto& c : t->gameObject()->components())
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->isActiveAndEnabled()) {
+      if ((K::Of(c.get()) & K::kCanvasGroup) && c->isActiveAndEnabled()) {
+        auto* g = static_cast<const CanvasGroup*>(c.get());
         if (!g->blocksRaycasts) return true;
         if (g->ignoreParentGroups) return false;
       }
   return false;
+}
+
+RectTransform* AsRect(Transform* t) {
+  return (K::Of(t) & K::kRectTransform) ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 bool SortsBefore(const Canvas* a, const Canvas* b) {
@@ -129,7 +138,7 @@ void UISystem::PlaceRootCanvas(Canvas* canvas, Rect& rect) {
     t->localScale = glm::vec3(scale, scale, 1.0f);
   }
   rect = Rect{};
-  if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+  if (RectTransform* rt = AsRect(t)) {
     rt->SetDrivenByCanvas(true);
     rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.5f);
     rt->anchoredPosition = glm::vec2(0.0f);
@@ -150,19 +159,25 @@ void UISystem::UpdateLayout() {
 }
 
 void UISystem::LayoutTree(Transform* node, const Rect& parentRect) {
+  // Walked only through active objects, so a component's own flag says whether it is enabled.
   const auto& children = node->children();
   for (size_t i = 0; i < children.size(); ++i) {
     Transform* child = children[i];
     GameObject* go = child->gameObject();
     if (!go->activeSelf() || !go->alive()) continue;
     Rect own{};
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+    if (RectTransform* rt = AsRect(child)) {
       rt->SetDrivenByCanvas(false);
-      if (auto* fitter = go->GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled())
-        fitter->Fit(parentRect);
+      LayoutGroup* group = nullptr;
+      for (const auto& c : go->components()) {
+        const uint32_t kinds = K::Of(c.get());
+        if (!(kinds & (K::kFitter | K::kLayoutGroup)) || !c->enabled() || !c->alive()) continue;
+        if (kinds & K::kFitter) static_cast<ContentSizeFitter*>(c.get())->Fit(parentRect);
+        if ((kinds & K::kLayoutGroup) && !group) group = static_cast<LayoutGroup*>(c.get());
+      }
       rt->SyncWith(parentRect);
       own = rt->RectInParent(parentRect);
-      if (auto* group = go->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange(own);
+      if (group) group->Arrange(own);
     }
     LayoutTree(child, own);
   }
@@ -173,63 +188,66 @@ void UISystem::Draw(Renderer& renderer) {
     Transform* t = c->transform();
     const float alpha = GroupAlphaAbove(t);
     const glm::mat4 parentWorld = t->parent() ? t->parent()->localToWorldMatrix() : glm::mat4(1.0f);
-    DrawTree(renderer, t, parentWorld, alpha, c->scaleFactor(), true);
+    const auto* parentRect = dynamic_cast<const RectTransform*>(t->parent());
+    DrawTree(renderer, t, parentWorld, parentRect ? parentRect->rect() : Rect{}, alpha, c->scaleFactor(), true);
   }
 }
 
-void UISystem::DrawTree(Renderer& renderer, Transform* node, const glm::mat4& parentWorld, float alpha,
-                        float pixelsPerUnit, bool canvasRoot) {
+void UISystem::DrawTree(Renderer& renderer, Transform* node, const glm::mat4& parentWorld, const Rect& parentRect,
+                        float alpha, float pixelsPerUnit, bool canvasRoot) {
   GameObject* go = node->gameObject();
   if (!go->activeSelf() || !go->alive()) return;
-  RectMask2D* mask = nullptr;
+  bool masked = false, hasGraphics = false;
   for (const auto& c : go->components()) {
-    Component* comp = c.get();
-    if (!canvasRoot)
-      if (auto* canvas = dynamic_cast<Canvas*>(comp); canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting)
-        return;  // drawn in its own place
-    if (auto* g = dynamic_cast<CanvasGroup*>(comp); g && g->isActiveAndEnabled())
+    const uint32_t kinds = K::Of(c.get());
+    if (!kinds || !c->enabled() || !c->alive()) continue;
+    if ((kinds & K::kCanvas) && !canvasRoot && static_cast<Canvas*>(c.get())->overrideSorting)
+      return;  // drawn in its own place
+    if (kinds & K::kCanvasGroup) {
+      auto* g = static_cast<CanvasGroup*>(c.get());
       alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-    else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->isActiveAndEnabled())
-      mask = m;
+    }
+    if (kinds & K::kRectMask) masked = true;
+    if (kinds & K::kGraphic) hasGraphics = true;
   }
   // A fully faded subtree (a pooled floating text at rest) costs nothing.
   if (alpha <= 0.0f) return;
 
   const glm::mat4 world = parentWorld * LocalMatrix(node);
-  const float screenHeight = screenSize().y;
-  const Affine2D worldToScreen{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, screenHeight};
-  const Affine2D flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 0.0f};
-  const Affine2D toScreen =
-      worldToScreen * Affine2D{world[0][0], world[0][1], world[1][0], world[1][1], world[3][0], world[3][1]} * flip;
-  auto* rt = dynamic_cast<RectTransform*>(node);
-  const Rect r = rt ? rt->rect() : Rect{};
-  const Rect local{r.x, -(r.y + r.h), r.w, r.h};  // y down
-
+  RectTransform* rt = AsRect(node);
+  const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
   bool clipped = false;
-  if (mask && rt) {
-    const glm::vec2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.right(), local.y}),
-                                  toScreen.Apply({local.x, local.bottom()}),
-                                  toScreen.Apply({local.right(), local.bottom()})};
-    glm::vec2 lo = corners[0], hi = corners[0];
-    for (const glm::vec2& p : corners) {
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
+  if (rt && (masked || hasGraphics)) {
+    const Affine2D worldToScreen{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, screenSize().y};
+    const Affine2D flip{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 0.0f};
+    const Affine2D toScreen =
+        worldToScreen * Affine2D{world[0][0], world[0][1], world[1][0], world[1][1], world[3][0], world[3][1]} * flip;
+    const Rect local{r.x, -(r.y + r.h), r.w, r.h};  // y down
+    if (masked) {
+      const glm::vec2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.right(), local.y}),
+                                    toScreen.Apply({local.x, local.bottom()}),
+                                    toScreen.Apply({local.right(), local.bottom()})};
+      glm::vec2 lo = corners[0], hi = corners[0];
+      for (const glm::vec2& p : corners) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+      renderer.PushClip(Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+      clipped = true;
+      const Rect* clip = renderer.currentClip();
+      if (clip && clip->empty()) {
+        renderer.PopClip();
+        return;
+      }
     }
-    renderer.PushClip(Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
-    clipped = true;
-    const Rect* clip = renderer.currentClip();
-    if (clip && clip->empty()) {
-      renderer.PopClip();
-      return;
-    }
+    if (hasGraphics)
+      for (const auto& c : go->components())
+        if ((K::Of(c.get()) & K::kGraphic) && c->enabled() && c->alive())
+          static_cast<Graphic*>(c.get())->Draw(renderer, toScreen, local, alpha, pixelsPerUnit);
   }
-  if (rt)
-    for (const auto& c : go->components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-        g->Draw(renderer, toScreen, local, alpha, pixelsPerUnit);
   const auto& children = node->children();
   for (size_t i = 0; i < children.size(); ++i)
-    DrawTree(renderer, children[i], world, alpha, pixelsPerUnit, false);
+    DrawTree(renderer, children[i], world, r, alpha, pixelsPerUnit, false);
   if (clipped) renderer.PopClip();
 }
 
@@ -245,26 +263,28 @@ GameObject* UISystem::Raycast(glm::vec2 point) const {
 GameObject* UISystem::RaycastTree(Transform* node, glm::vec2 point, bool canvasRoot) const {
   GameObject* go = node->gameObject();
   if (!go->activeSelf() || !go->alive()) return nullptr;
+  bool hasGraphics = false;
   for (const auto& c : go->components()) {
-    Component* comp = c.get();
-    if (!canvasRoot)
-      if (auto* canvas = dynamic_cast<Canvas*>(comp); canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting)
-        return nullptr;  // raycast in its own place
-    if (auto* g = dynamic_cast<CanvasGroup*>(comp); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
-      return nullptr;
-    if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->isActiveAndEnabled()) {
-      auto* rt = dynamic_cast<RectTransform*>(node);
-      if (rt && !rt->ContainsWorldPoint(point)) return nullptr;
-    }
+    const uint32_t kinds = K::Of(c.get());
+    if (!kinds || !c->enabled() || !c->alive()) continue;
+    if ((kinds & K::kCanvas) && !canvasRoot && static_cast<Canvas*>(c.get())->overrideSorting)
+      return nullptr;  // raycast in its own place
+    if ((kinds & K::kCanvasGroup) && !static_cast<CanvasGroup*>(c.get())->blocksRaycasts) return nullptr;
+    if (kinds & K::kRectMask)
+      if (RectTransform* rt = AsRect(node); rt && !rt->ContainsWorldPoint(point)) return nullptr;
+    if (kinds & K::kGraphic) hasGraphics = true;
   }
   const auto& children = node->children();
   for (size_t i = children.size(); i-- > 0;)
     if (GameObject* hit = RaycastTree(children[i], point, false)) return hit;
+  if (!hasGraphics) return nullptr;
   const auto& components = go->components();
-  for (size_t i = components.size(); i-- > 0;)
-    if (auto* g = dynamic_cast<Graphic*>(components[i].get());
-        g && g->raycastTarget && g->isActiveAndEnabled() && g->Raycast(point))
-      return go;
+  for (size_t i = components.size(); i-- > 0;) {
+    Component* c = components[i].get();
+    if (!(K::Of(c) & K::kGraphic) || !c->enabled() || !c->alive()) continue;
+    auto* g = static_cast<Graphic*>(c);
+    if (g->raycastTarget && g->Raycast(point)) return go;
+  }
   return nullptr;
 }
 

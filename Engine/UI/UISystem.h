@@ -52,8 +52,8 @@ class UISystem {
   void SortCanvases();
   void PlaceRootCanvas(Canvas* canvas, Rect& rect);
   void LayoutTree(Transform* node, const Rect& parentRect);
-  void DrawTree(Renderer& renderer, Transform* node, const glm::mat4& parentWorld, float alpha, float pixelsPerUnit,
-                bool canvasRoot);
+  void DrawTree(Renderer& renderer, Transform* node, const glm::mat4& parentWorld, const Rect& parentRect, float alpha,
+                float pixelsPerUnit, bool canvasRoot);
   GameObject* RaycastTree(Transform* node, glm::vec2 point, bool canvasRoot) const;
 
   std::vector<Canvas*> canvases_;  // enabled canvases
