@@ -56,6 +56,11 @@ class RectTransform : public Transform {
   void SetDrivenByCanvas(bool driven) { canvasDriven_ = driven; }
   bool drivenByCanvas() const { return canvasDriven_; }
 
+ protected:
+  // Placed as soon as it wakes, so a copy moved by world position before the next layout pass
+  // (a pooled floating text) keeps that place.
+  void Awake() override { ForceUpdateRectTransform(); }
+
  private:
   Rect ParentRect() const;
   bool canvasDriven_ = false;

@@ -131,6 +131,18 @@ TEST_F(UiRectTransformTest, SettersPlaceAtOnceAndLocalPositionWritesCarryIntoThe
   EXPECT_NEAR(badge->transform()->position().x, 500.0f, 1e-3f);
 }
 
+TEST_F(UiRectTransformTest, ACopyPlacedByWorldPositionBeforeAnyLayoutKeepsIt) {
+  GameObject* canvas = RootCanvas("Canvas", 0, {1920, 1080}, 1.0f);
+  GameObject* original = Rect("FloatText", canvas, {80, 40}, {500, 500});
+  Frames(1);
+  GameObject* copy = GameObject::Instantiate(original, canvas->transform());
+  copy->transform()->SetPosition({123, 456, 0});  // the same frame, as the pool does
+  copy->transform()->localPosition.y += 30.0f;     // and the rise tween's first step
+  Frames(1);
+  EXPECT_NEAR(copy->transform()->position().x, 123.0f, 1e-3f);
+  EXPECT_NEAR(copy->transform()->position().y, 456.0f + 30.0f * 720.0f / 1080.0f, 1e-3f);
+}
+
 using UiLayoutGroupTest = UiTest;
 
 TEST_F(UiLayoutGroupTest, VerticalGroupStacksRowsAndTheFitterSizesTheContent) {
