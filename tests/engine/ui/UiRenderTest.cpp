@@ -3,6 +3,7 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/HeadlessRenderer.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
@@ -95,6 +96,41 @@ TEST_F(UiRenderTest, ScrollViewClipsItsContentToTheViewport) {
   // Canvas (100,100)-(400,300) is screen x 100..400, y 420..620.
   EXPECT_EQ(last.clip, (engine::Rect{100, 420, 300, 200}));
   EXPECT_LT(renderer->frameStats().quads, 1u + 8u) << "rows wholly outside the viewport are culled";
+}
+
+TEST_F(UiRenderTest, PreserveAspectFitsTheSpriteAndSpriteSwapShowsThePressedSprite) {
+  auto wide = Sprite::FromSvg("wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#f00"/></svg>)");
+  auto pressed = Sprite::FromSvg("pressed", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0f0"/></svg>)");
+  GameObject* canvas = RootCanvas("Canvas");
+  GameObject* icon = Rect("Icon", canvas, {100, 100}, {0, 0}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+  auto* image = icon->AddComponent<Image>();
+  image->sprite = wide;
+  image->preserveAspect = true;
+  Frames(1);
+  const auto& v = renderer->lastBatchVertices();
+  ASSERT_EQ(v.size(), 4u);
+  float minY = 1e9f, maxY = -1e9f, minX = 1e9f, maxX = -1e9f;
+  for (const auto& p : v) {
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+  }
+  // The rect spans canvas (-50,-50)-(50,50) around the corner: a 100 × 50 band through its middle.
+  EXPECT_FLOAT_EQ(maxX - minX, 100.0f);
+  EXPECT_FLOAT_EQ(maxY - minY, 50.0f);
+  EXPECT_FLOAT_EQ(minY, 720.0f - 25.0f);
+
+  auto* button = icon->AddComponent<engine::Button>();
+  button->transition = Selectable::Transition::SpriteSwap;
+  button->spriteState.pressedSprite = pressed;
+  Frames(1);
+  PointerTo({10, 10});
+  Button(MouseButton::Left, true);
+  Frames(1);
+  EXPECT_EQ(image->sprite, pressed);
+  Button(MouseButton::Left, false);
+  PointerTo({300, 300});
+  Frames(1);
+  EXPECT_EQ(image->sprite, wide) << "back to the template's sprite";
 }
 
 TEST_F(UiRenderTest, SteadyLabelsMakeNoTexturesFrameAfterFrame) {
