@@ -42,15 +42,20 @@ void* operator new(std::size_t size) {
 }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
 using namespace engine;
 
 GameObject* Rect(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 at = {0, 0},
-                 glm::vec2 anchorMin = {0.5f, 0.5f}, glm::vec2 anchorMax = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f}) {
+                 glm::vec2 anchorMin = {0.5f, 0.5f}, glm::vec2 anchorMax = {0.5f, 0.5f},
+                 glm::vec2 pivot = {0.5f, 0.5f}) {
   GameObject* go = GameObject::Create(name, ClassOf<RectTransform>(), nullptr);
   if (parent) go->transform()->SetParent(parent->transform(), false);
   auto* rt = dynamic_cast<RectTransform*>(go->transform());

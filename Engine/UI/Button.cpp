@@ -23,7 +23,9 @@ void Button::Awake() {
     Log::Error("Button on '" + gameObject()->path() + "' " + problem);
 }
 
-void Button::Reflect(ClassBuilder<Button>& b) { b.Base<Selectable>().Field("onClick", &Button::onClick); }
+void Button::Reflect(ClassBuilder<Button>& b) {
+  b.Base<Selectable>().Field("onClick", &Button::onClick);
+}
 
 }  // namespace engine
 

@@ -15,7 +15,9 @@ Canvas* Canvas::rootCanvas() const {
   return top;
 }
 
-bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+  return rootCanvas() == this;
+}
 
 float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();
@@ -33,7 +35,9 @@ int Canvas::SortingLayerIndex(const std::string& name) {
   return 0;
 }
 
-void Canvas::OnEnable() { UISystem::Get().Register(this); }
+void Canvas::OnEnable() {
+  UISystem::Get().Register(this);
+}
 
 void Canvas::OnDisable() {
   if (UISystem* ui = World::current().FindService<UISystem>()) ui->Unregister(this);

@@ -35,7 +35,8 @@ void ContentSizeFitter::Fit(const Rect& parentRect) {
   const FitMode modes[2] = {horizontalFit, verticalFit};
   const float parentSize[2] = {parentRect.w, parentRect.h};
   for (int a = 0; a < 2; ++a)
-    if (modes[a] != FitMode::Unconstrained) rt->sizeDelta[a] = wanted[a] - parentSize[a] * (rt->anchorMax[a] - rt->anchorMin[a]);
+    if (modes[a] != FitMode::Unconstrained)
+      rt->sizeDelta[a] = wanted[a] - parentSize[a] * (rt->anchorMax[a] - rt->anchorMin[a]);
 }
 
 void ContentSizeFitter::Reflect(ClassBuilder<ContentSizeFitter>& b) {

@@ -22,9 +22,13 @@ bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
 }
 }  // namespace
 
-EventSystem& EventSystem::current() { return World::current().Service<EventSystem>(); }
+EventSystem& EventSystem::current() {
+  return World::current().Service<EventSystem>();
+}
 
-EventSystem* EventSystem::find() { return World::exists() ? World::current().FindService<EventSystem>() : nullptr; }
+EventSystem* EventSystem::find() {
+  return World::exists() ? World::current().FindService<EventSystem>() : nullptr;
+}
 
 PointerEventData& EventSystem::pointerData(PointerEventData::InputButton button) {
   return data_[static_cast<size_t>(button) % data_.size()];
@@ -88,9 +92,9 @@ void EventSystem::MoveTo(glm::vec2 position) {
 
 void EventSystem::HandleExitAndEnter(PointerEventData& data, GameObject* target) {
   // Forget what was destroyed while hovered.
-  enteredChain_.erase(std::remove_if(enteredChain_.begin(), enteredChain_.end(),
-                                     [](const Handle<GameObject>& h) { return !h; }),
-                      enteredChain_.end());
+  enteredChain_.erase(
+      std::remove_if(enteredChain_.begin(), enteredChain_.end(), [](const Handle<GameObject>& h) { return !h; }),
+      enteredChain_.end());
   GameObject* old = data.pointerEnter.get();
   if (!target || !old) {
     // Child first: up the old target's chain, then whatever else still counts as entered.
@@ -149,19 +153,22 @@ void EventSystem::Press(PointerEventData& data) {
   data.useDragThreshold = true;
   data.pressPosition = data.position;
   DeselectIfSelectionChanged(current);
-  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, &IPointerDownHandler::OnPointerDown, data);
+  GameObject* pressed =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, &IPointerDownHandler::OnPointerDown, data);
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
   const float now = Time::unscaledTime();
-  if (pressed && pressed == lastPress_[b].get() && now - data.clickTime < kDoubleClickTime) ++data.clickCount;
-  else data.clickCount = 1;
+  if (pressed && pressed == lastPress_[b].get() && now - data.clickTime < kDoubleClickTime)
+    ++data.clickCount;
+  else
+    data.clickCount = 1;
   data.clickTime = now;
   lastPress_[b] = pressed;
   data.pointerPress = pressed;
   data.rawPointerPress = current;
   data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
   if (GameObject* drag = data.pointerDrag.get())
-    ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag,
-                                                            data);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, data);
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {

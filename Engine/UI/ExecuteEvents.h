@@ -64,8 +64,10 @@ bool ExecuteEvents::Execute(GameObject* target, void (H::*call)(A&...), A&... ar
   size_t count = 0;
   for (const auto& c : target->components()) {
     if (!c->alive() || !c->isActiveAndEnabled() || !dynamic_cast<H*>(c.get())) continue;
-    if (count < fixed.size()) fixed[count] = Handle<Component>(c.get());
-    else more.emplace_back(c.get());
+    if (count < fixed.size())
+      fixed[count] = Handle<Component>(c.get());
+    else
+      more.emplace_back(c.get());
     ++count;
   }
   for (size_t i = 0; i < count; ++i) {

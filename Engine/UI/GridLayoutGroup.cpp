@@ -5,8 +5,7 @@
 
 #include "Engine/Reflection/ClassBuilder.h"
 
-ENGINE_ENUM(engine::GridLayoutGroup::Constraint, false, {"Flexible", 0}, {"FixedColumnCount", 1},
-            {"FixedRowCount", 2})
+ENGINE_ENUM(engine::GridLayoutGroup::Constraint, false, {"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2})
 
 namespace engine {
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void HorizontalLayoutGroup::Reflect(ClassBuilder<HorizontalLayoutGroup>& b) { b.Base<HorizontalOrVerticalLayoutGroup>(); }
+void HorizontalLayoutGroup::Reflect(ClassBuilder<HorizontalLayoutGroup>& b) {
+  b.Base<HorizontalOrVerticalLayoutGroup>();
+}
 
 }  // namespace engine
 

@@ -16,8 +16,7 @@ class Image : public Graphic {
   // Sizes the rect to the sprite's natural size.
   void SetNativeSize();
 
-  void Draw(Renderer& renderer, const Affine2D& toScreen, const Rect& local, float alpha,
-            float pixelsPerUnit) override;
+  void Draw(Renderer& renderer, const Affine2D& toScreen, const Rect& local, float alpha, float pixelsPerUnit) override;
 
   static void Reflect(ClassBuilder<Image>& b);
 };

@@ -15,7 +15,15 @@ class RectTransform;
 class LayoutGroup : public Component {
  public:
   enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
   };
   struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;

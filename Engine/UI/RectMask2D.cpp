@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void RectMask2D::Reflect(ClassBuilder<RectMask2D>& b) { b.Base<Component>(); }
+void RectMask2D::Reflect(ClassBuilder<RectMask2D>& b) {
+  b.Base<Component>();
+}
 
 }  // namespace engine
 

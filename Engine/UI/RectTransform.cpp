@@ -16,7 +16,9 @@ Rect RectTransform::RectInParent(const Rect& parentRect) const {
   return Rect{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Rect RectTransform::rect() const { return RectInParent(ParentRect()); }
+Rect RectTransform::rect() const {
+  return RectInParent(ParentRect());
+}
 
 glm::vec2 RectTransform::size() const {
   const Rect r = rect();
@@ -37,7 +39,9 @@ void RectTransform::SyncWith(const Rect& parentRect) {
   synced_ = true;
 }
 
-void RectTransform::ForceUpdateRectTransform() { SyncWith(ParentRect()); }
+void RectTransform::ForceUpdateRectTransform() {
+  SyncWith(ParentRect());
+}
 
 void RectTransform::SetAnchoredPosition(glm::vec2 value) {
   ForceUpdateRectTransform();  // keep a pending localPosition write from being taken for this one

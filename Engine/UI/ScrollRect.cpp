@@ -39,8 +39,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-float RectMin(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
-float RectSize(const Rect& r, int axis) { return axis == 0 ? r.w : r.h; }
+float RectMin(const Rect& r, int axis) {
+  return axis == 0 ? r.x : r.y;
+}
+float RectSize(const Rect& r, int axis) {
+  return axis == 0 ? r.w : r.h;
+}
 
 }  // namespace
 
@@ -94,8 +98,10 @@ glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
     const float hi = lo + RectSize(contentBounds_, a);
     const float maxOffset = RectMin(viewBounds_, a) + RectSize(viewBounds_, a) - hi;
     const float minOffset = RectMin(viewBounds_, a) - lo;
-    if (maxOffset > 0.001f) offset[a] = maxOffset;
-    else if (minOffset < -0.001f) offset[a] = minOffset;
+    if (maxOffset > 0.001f)
+      offset[a] = maxOffset;
+    else if (minOffset < -0.001f)
+      offset[a] = minOffset;
   }
   return offset;
 }
@@ -136,10 +142,18 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   }
 }
 
-float ScrollRect::verticalNormalizedPosition() { return NormalizedPosition(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedPosition(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
+float ScrollRect::verticalNormalizedPosition() {
+  return NormalizedPosition(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+  SetNormalizedPosition(value, 1);
+}
+float ScrollRect::horizontalNormalizedPosition() {
+  return NormalizedPosition(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+  SetNormalizedPosition(value, 0);
+}
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;

@@ -17,10 +17,10 @@ class RectTransform;
 //   1      goes down on it or a child                    stops any glide
 //   2..    moves less than the drag threshold            nothing (a button under it still clicks)
 //   k      passes the threshold                          drag starts: the pressed button gets its up, no click
-//   k..    moves while held                              content follows the pointer (rubber band past the ends with Elastic)
-//   n      comes up                                      drag ends; with inertia the content glides on and slows
-//   any    wheel over it                                 content moves scrollSensitivity units per notch, kept inside
-//   each   (LateUpdate, not dragging)                    glide, and Elastic springs back / Clamped stays inside
+//   k..    moves while held                              content follows the pointer (rubber band past the ends with
+//   Elastic) n      comes up                                      drag ends; with inertia the content glides on and
+//   slows any    wheel over it                                 content moves scrollSensitivity units per notch, kept
+//   inside each   (LateUpdate, not dragging)                    glide, and Elastic springs back / Clamped stays inside
 // verticalNormalizedPosition: 1 shows the top of the content, 0 the bottom.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,

@@ -91,7 +91,8 @@ void Selectable::OnDisable() {
   // Back to the plain look, so a hidden widget never comes back pressed.
   if (Graphic* g = targetGraphic.get()) {
     if (transition == Transition::ColorTint) g->SetTint(Color::White());
-    if (auto* image = dynamic_cast<Image*>(g); image && transition == Transition::SpriteSwap) image->sprite = normalSprite_;
+    if (auto* image = dynamic_cast<Image*>(g); image && transition == Transition::SpriteSwap)
+      image->sprite = normalSprite_;
   }
   shown_ = false;
 }
@@ -111,14 +112,11 @@ void Selectable::EvaluateAndTransition() {
     case Transition::None:
       break;
     case Transition::ColorTint: {
-      Color c = colors.normalColor;
-      switch (state) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
-      }
+      const Color c = state == SelectionState::Highlighted ? colors.highlightedColor
+                      : state == SelectionState::Pressed   ? colors.pressedColor
+                      : state == SelectionState::Selected  ? colors.selectedColor
+                      : state == SelectionState::Disabled  ? colors.disabledColor
+                                                           : colors.normalColor;
       const float m = colors.colorMultiplier;
       g->SetTint(Color(c.r * m, c.g * m, c.b * m, c.a * m));
       break;
@@ -126,14 +124,11 @@ void Selectable::EvaluateAndTransition() {
     case Transition::SpriteSwap: {
       auto* image = dynamic_cast<Image*>(g);
       if (!image) break;
-      std::shared_ptr<Sprite> s;
-      switch (state) {
-        case SelectionState::Normal: break;
-        case SelectionState::Highlighted: s = spriteState.highlightedSprite; break;
-        case SelectionState::Pressed: s = spriteState.pressedSprite; break;
-        case SelectionState::Selected: s = spriteState.selectedSprite; break;
-        case SelectionState::Disabled: s = spriteState.disabledSprite; break;
-      }
+      const std::shared_ptr<Sprite>& s = state == SelectionState::Highlighted ? spriteState.highlightedSprite
+                                         : state == SelectionState::Pressed   ? spriteState.pressedSprite
+                                         : state == SelectionState::Selected  ? spriteState.selectedSprite
+                                         : state == SelectionState::Disabled  ? spriteState.disabledSprite
+                                                                              : normalSprite_;
       image->sprite = s ? s : normalSprite_;
       break;
     }

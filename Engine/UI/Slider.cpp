@@ -25,9 +25,15 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f)); }
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetNormalizedValue(float n) {
+  SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f));
+}
+void Slider::SetValue(float v) {
+  Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
   v = ClampValue(v);
@@ -42,8 +48,10 @@ void Slider::UpdateVisuals() {
   const float n = normalizedValue();
   if (RectTransform* fill = fillRect.get()) {
     glm::vec2 lo{0.0f, 0.0f}, hi{1.0f, 1.0f};
-    if (reverse()) lo[a] = 1.0f - n;
-    else hi[a] = n;
+    if (reverse())
+      lo[a] = 1.0f - n;
+    else
+      hi[a] = n;
     fill->anchorMin = lo;
     fill->anchorMax = hi;
     fill->ForceUpdateRectTransform();
@@ -94,7 +102,9 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   }
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+  eventData.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& eventData) {
   if (!MayDrag(eventData)) return;

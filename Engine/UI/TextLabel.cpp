@@ -1,7 +1,8 @@
 #include "Engine/UI/TextLabel.h"
 
-#include <iterator>
 #include <utf8.h>
+
+#include <iterator>
 
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Display.h"
@@ -11,7 +12,9 @@
 
 namespace engine {
 
-TextLabel::TextLabel() { raycastTarget = false; }
+TextLabel::TextLabel() {
+  raycastTarget = false;
+}
 
 void TextLabel::SetText(std::string_view utf8) {
   if (text_ == utf8) return;

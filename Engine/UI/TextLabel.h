@@ -43,8 +43,7 @@ class TextLabel : public Graphic {
   // The layout as last brought up to date.
   const TextLayout& layout() const { return layout_; }
 
-  void Draw(Renderer& renderer, const Affine2D& toScreen, const Rect& local, float alpha,
-            float pixelsPerUnit) override;
+  void Draw(Renderer& renderer, const Affine2D& toScreen, const Rect& local, float alpha, float pixelsPerUnit) override;
 
   static void Reflect(ClassBuilder<TextLabel>& b);
 

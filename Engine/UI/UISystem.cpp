@@ -89,14 +89,18 @@ UISystem::~UISystem() {
   World::current().RemoveHook(renderHook_);
 }
 
-UISystem& UISystem::Get() { return World::current().Service<UISystem>(); }
+UISystem& UISystem::Get() {
+  return World::current().Service<UISystem>();
+}
 
 glm::vec2 UISystem::screenSize() const {
   const World& world = World::current();
   return {static_cast<float>(world.screenWidth()), static_cast<float>(world.screenHeight())};
 }
 
-glm::vec2 UISystem::ScreenToCanvas(glm::vec2 screen) const { return {screen.x, screenSize().y - screen.y}; }
+glm::vec2 UISystem::ScreenToCanvas(glm::vec2 screen) const {
+  return {screen.x, screenSize().y - screen.y};
+}
 
 void UISystem::Register(Canvas* canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) return;
@@ -246,8 +250,7 @@ void UISystem::DrawTree(Renderer& renderer, Transform* node, const glm::mat4& pa
           static_cast<Graphic*>(c.get())->Draw(renderer, toScreen, local, alpha, pixelsPerUnit);
   }
   const auto& children = node->children();
-  for (size_t i = 0; i < children.size(); ++i)
-    DrawTree(renderer, children[i], world, r, alpha, pixelsPerUnit, false);
+  for (size_t i = 0; i < children.size(); ++i) DrawTree(renderer, children[i], world, r, alpha, pixelsPerUnit, false);
   if (clipped) renderer.PopClip();
 }
 

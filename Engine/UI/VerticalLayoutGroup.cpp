@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void VerticalLayoutGroup::Reflect(ClassBuilder<VerticalLayoutGroup>& b) { b.Base<HorizontalOrVerticalLayoutGroup>(); }
+void VerticalLayoutGroup::Reflect(ClassBuilder<VerticalLayoutGroup>& b) {
+  b.Base<HorizontalOrVerticalLayoutGroup>();
+}
 
 }  // namespace engine
 

@@ -86,7 +86,6 @@ TEST_F(UiRaycastTest, HitTestsFollowRotationAndScale) {
 
 using UiButtonTest = UiTest;
 
-
 TEST_F(UiButtonTest, ClickNeedsDownAndUpOnTheButtonWithThePrimaryButton) {
   GameObject* canvas = RootCanvas("Canvas");
   GameObject* go = Box("Play", canvas, {200, 100});
@@ -245,6 +244,27 @@ TEST_F(UiPointerTest, EnterAndExitAreSentWhileHeldAndCarryClickEligibility) {
   PointerTo({100, 100});  // leaving everything exits the whole chain
   Frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"W:exit", "Row:exit"}));
+}
+
+TEST_F(UiPointerTest, AWindowOpeningUnderAStillPointerGetsEnter) {
+  GameObject* canvas = RootCanvas("Canvas");
+  std::vector<std::string> log;
+  Frames(1);
+  EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject()) << "no pointer has reported anything yet";
+  PointerTo({640, 360});
+  Frames(1);
+  GameObject* popup = Box("Popup", canvas, {200, 200});
+  Record(popup, log);
+  Frames(1);
+  EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
+  popup->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+  // An inactive object gets no events (selectables forget their hover when disabled); shown
+  // again, it is entered again.
+  popup->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Popup:enter", "Popup:enter"}));
 }
 
 // The on-screen key of the game: a held pointer sliding onto it presses it; leaving it releases.

@@ -19,18 +19,19 @@ TEST_F(UiScalerTest, MatchBlendsWidthAndHeightInLogSpace) {
     float scale;
   };
   const Case cases[] = {
-      {{1280, 720}, 0.0f, 2.0f / 3.0f},  {{1280, 720}, 1.0f, 2.0f / 3.0f},   // same aspect: any match
-      {{1080, 1920}, 0.0f, 0.5625f},     {{1080, 1920}, 1.0f, 1.7777778f},   // portrait phone
-      {{1080, 1920}, 0.5f, 1.0f},                                           // geometric mean, not 1.17
-      {{2560, 1080}, 0.0f, 1.3333333f},  {{2560, 1080}, 1.0f, 1.0f},
-      {{2560, 1080}, 0.5f, 1.1547005f},  {{3840, 2160}, 0.25f, 2.0f},
+      {{1280, 720}, 0.0f, 2.0f / 3.0f}, {{1280, 720}, 1.0f, 2.0f / 3.0f},  // same aspect: any match
+      {{1080, 1920}, 0.0f, 0.5625f},    {{1080, 1920}, 1.0f, 1.7777778f},  // portrait phone
+      {{1080, 1920}, 0.5f, 1.0f},                                          // geometric mean, not 1.17
+      {{2560, 1080}, 0.0f, 1.3333333f}, {{2560, 1080}, 1.0f, 1.0f},
+      {{2560, 1080}, 0.5f, 1.1547005f}, {{3840, 2160}, 0.25f, 2.0f},
   };
   CanvasScaler scaler;
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {1920, 1080};
   for (const Case& c : cases) {
     scaler.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.scale, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
   scaler.scaleFactor = 1.5f;
@@ -137,7 +138,7 @@ TEST_F(UiRectTransformTest, ACopyPlacedByWorldPositionBeforeAnyLayoutKeepsIt) {
   Frames(1);
   GameObject* copy = GameObject::Instantiate(original, canvas->transform());
   copy->transform()->SetPosition({123, 456, 0});  // the same frame, as the pool does
-  copy->transform()->localPosition.y += 30.0f;     // and the rise tween's first step
+  copy->transform()->localPosition.y += 30.0f;    // and the rise tween's first step
   Frames(1);
   EXPECT_NEAR(copy->transform()->position().x, 123.0f, 1e-3f);
   EXPECT_NEAR(copy->transform()->position().y, 456.0f + 30.0f * 720.0f / 1080.0f, 1e-3f);
@@ -190,7 +191,8 @@ TEST_F(UiLayoutGroupTest, GridPlacesKeysRowByRowAndHorizontalCentresARow) {
     int index;
     float left, top;
   };
-  const Case cases[] = {{0, 2, 200 - 3}, {9, 2 + 9 * 55, 200 - 3}, {10, 2, 200 - 3 - 64}, {26, 2 + 6 * 55, 200 - 3 - 128}};
+  const Case cases[] = {
+      {0, 2, 200 - 3}, {9, 2 + 9 * 55, 200 - 3}, {10, 2, 200 - 3 - 64}, {26, 2 + 6 * 55, 200 - 3 - 128}};
   for (const Case& c : cases) {
     const auto corners = rect(keys[c.index])->GetWorldCorners();
     EXPECT_NEAR(corners[1].x, c.left, 1e-3f) << "key " << c.index;

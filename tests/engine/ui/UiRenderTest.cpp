@@ -99,8 +99,12 @@ TEST_F(UiRenderTest, ScrollViewClipsItsContentToTheViewport) {
 }
 
 TEST_F(UiRenderTest, PreserveAspectFitsTheSpriteAndSpriteSwapShowsThePressedSprite) {
-  auto wide = Sprite::FromSvg("wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#f00"/></svg>)");
-  auto pressed = Sprite::FromSvg("pressed", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0f0"/></svg>)");
+  auto wide = Sprite::FromSvg(
+      "wide",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#f00"/></svg>)");
+  auto pressed = Sprite::FromSvg(
+      "pressed",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0f0"/></svg>)");
   GameObject* canvas = RootCanvas("Canvas");
   GameObject* icon = Rect("Icon", canvas, {100, 100}, {0, 0}, {0, 0}, {0, 0}, {0.5f, 0.5f});
   auto* image = icon->AddComponent<Image>();

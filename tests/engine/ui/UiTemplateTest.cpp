@@ -14,7 +14,9 @@ class UiTestMenu : public engine::Component {
   void OnBtn_StartGame() { ++starts; }
   void OnBtn_Exit() { ++exits; }
   static void Reflect(engine::ClassBuilder<UiTestMenu>& b) {
-    b.Base<engine::Component>().Method("OnBtn_StartGame", &UiTestMenu::OnBtn_StartGame).Method("OnBtn_Exit", &UiTestMenu::OnBtn_Exit);
+    b.Base<engine::Component>()
+        .Method("OnBtn_StartGame", &UiTestMenu::OnBtn_StartGame)
+        .Method("OnBtn_Exit", &UiTestMenu::OnBtn_Exit);
   }
 };
 ENGINE_REGISTER(UiTestMenu)
