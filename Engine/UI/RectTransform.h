@@ -17,7 +17,8 @@ namespace engine {
 // Canvas space has y up. localPosition is derived from these: the UI layout pass re-derives it
 // each frame before input and before drawing, and the setters below do it at once. A write to
 // localPosition itself (a tween, SetPosition) is carried into anchoredPosition at the next pass,
-// so either may be used. A plain Transform parent counts as a zero-size rect at its origin.
+// so either may be used (when both changed since the last pass, anchoredPosition wins). A plain
+// Transform parent counts as a zero-size rect at its origin.
 class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };

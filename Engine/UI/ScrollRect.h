@@ -21,7 +21,8 @@ class RectTransform;
 //   Elastic) n      comes up                                      drag ends; with inertia the content glides on and
 //   slows any    wheel over it                                 content moves scrollSensitivity units per notch, kept
 //   inside each   (LateUpdate, not dragging)                    glide, and Elastic springs back / Clamped stays inside
-// verticalNormalizedPosition: 1 shows the top of the content, 0 the bottom.
+// verticalNormalizedPosition: 1 shows the top of the content, 0 the bottom. Give the content its
+// pivot at the top (y 1), so that a list growing under a ContentSizeFitter keeps its top in place.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,

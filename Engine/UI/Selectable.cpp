@@ -1,6 +1,9 @@
 #include "Engine/UI/Selectable.h"
 
+#include <algorithm>
+
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
@@ -78,7 +81,7 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
   shown_ = false;
-  EvaluateAndTransition();
+  EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
@@ -89,6 +92,7 @@ void Selectable::OnDisable() {
       es->SetSelectedGameObject(nullptr);
   }
   // Back to the plain look, so a hidden widget never comes back pressed.
+  fading_ = false;
   if (Graphic* g = targetGraphic.get()) {
     if (transition == Transition::ColorTint) g->SetTint(Color::White());
     if (auto* image = dynamic_cast<Image*>(g); image && transition == Transition::SpriteSwap)
@@ -99,9 +103,21 @@ void Selectable::OnDisable() {
 
 void Selectable::Update() {
   if (!shown_ || currentSelectionState() != shownState_) EvaluateAndTransition();
+  if (!fading_) return;
+  Graphic* g = targetGraphic.get();
+  if (!g) {
+    fading_ = false;
+    return;
+  }
+  fadeTime_ += Time::deltaTime();
+  const float f = std::min(1.0f, fadeTime_ / colors.fadeDuration);
+  auto mix = [f](float a, float b) { return a + (b - a) * f; };
+  g->SetTint(Color(mix(tintFrom_.r, tintTo_.r), mix(tintFrom_.g, tintTo_.g), mix(tintFrom_.b, tintTo_.b),
+                   mix(tintFrom_.a, tintTo_.a)));
+  if (f >= 1.0f) fading_ = false;
 }
 
-void Selectable::EvaluateAndTransition() {
+void Selectable::EvaluateAndTransition(bool instant) {
   if (!isActiveAndEnabled()) return;
   const SelectionState state = currentSelectionState();
   shown_ = true;
@@ -118,7 +134,16 @@ void Selectable::EvaluateAndTransition() {
                       : state == SelectionState::Disabled  ? colors.disabledColor
                                                            : colors.normalColor;
       const float m = colors.colorMultiplier;
-      g->SetTint(Color(c.r * m, c.g * m, c.b * m, c.a * m));
+      const Color target(c.r * m, c.g * m, c.b * m, c.a * m);
+      if (instant || colors.fadeDuration <= 0.0f) {
+        g->SetTint(target);
+        fading_ = false;
+      } else if (target != (fading_ ? tintTo_ : g->tint())) {
+        tintFrom_ = g->tint();
+        tintTo_ = target;
+        fadeTime_ = 0.0f;
+        fading_ = true;
+      }
       break;
     }
     case Transition::SpriteSwap: {
@@ -141,7 +166,8 @@ void Selectable::ColorBlock::Reflect(ClassBuilder<ColorBlock>& b) {
       .Field("pressedColor", &ColorBlock::pressedColor)
       .Field("selectedColor", &ColorBlock::selectedColor)
       .Field("disabledColor", &ColorBlock::disabledColor)
-      .Field("colorMultiplier", &ColorBlock::colorMultiplier);
+      .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+      .Field("fadeDuration", &ColorBlock::fadeDuration);
 }
 
 void Selectable::SpriteState::Reflect(ClassBuilder<SpriteState>& b) {

@@ -21,9 +21,9 @@ class Graphic;
 //   Highlighted  the pointer is over it
 //   Normal       otherwise
 // With ColorTint the look is a colour multiplied into the target graphic's drawing (its own
-// `color` stays the game's); with SpriteSwap the target Image shows the look's sprite (the
-// template's sprite for Normal, or where a look has none). Only the primary (left) button
-// presses. Hover, press and selection are forgotten when it is disabled or deactivated.
+// `color` stays the game's), faded over colors.fadeDuration; with SpriteSwap the target Image shows the look's sprite
+// (the template's sprite for Normal, or where a look has none). Only the primary (left) button presses. Hover, press
+// and selection are forgotten when it is disabled or deactivated.
 class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
@@ -42,6 +42,7 @@ class Selectable : public Component,
     Color selectedColor = Color(0.961f, 0.961f, 0.961f, 1.0f);
     Color disabledColor = Color(0.784f, 0.784f, 0.784f, 0.502f);
     float colorMultiplier = 1.0f;
+    float fadeDuration = 0.1f;  // seconds from one look's colour to the next
     static void Reflect(ClassBuilder<ColorBlock>& b);
   };
   struct SpriteState {
@@ -79,14 +80,17 @@ class Selectable : public Component,
   void OnDisable() override;
   // Keeps the look in step with interactable and the groups, which change without events.
   void Update() override;
-  // Shows the current look now.
-  void EvaluateAndTransition();
+  // Shows the current look (at once when `instant`, else fading the tint).
+  void EvaluateAndTransition(bool instant = false);
 
  private:
   bool pointerInside_ = false;
   bool pointerDown_ = false;
   bool hasSelection_ = false;
   bool shown_ = false;
+  bool fading_ = false;
+  float fadeTime_ = 0.0f;
+  Color tintFrom_, tintTo_;
   SelectionState shownState_ = SelectionState::Normal;
   std::shared_ptr<Sprite> normalSprite_;
 };

@@ -150,6 +150,8 @@ TEST_F(UiButtonTest, PressLookIsATintOnTheTargetGraphicAndSelectionFollowsPresse
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Highlighted);
   Button(MouseButton::Left, true);
   Frames(1);
+  EXPECT_NE(image->tint(), button->colors.pressedColor) << "fading in";
+  Frames(6);  // past colors.fadeDuration
   EXPECT_EQ(image->tint(), button->colors.pressedColor);
   EXPECT_EQ(image->color, Color(0.2f, 0.4f, 0.6f, 1.0f)) << "the game's own colour is left alone";
   Button(MouseButton::Left, false);
@@ -158,7 +160,7 @@ TEST_F(UiButtonTest, PressLookIsATintOnTheTargetGraphicAndSelectionFollowsPresse
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
   EventSystem::current().SetSelectedGameObject(nullptr);
   PointerTo({100, 100});
-  Frames(1);
+  Frames(8);
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
   EXPECT_EQ(image->tint(), button->colors.normalColor);
 
