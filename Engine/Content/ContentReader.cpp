@@ -145,16 +145,11 @@ void ContentReader::ReadValue(const TypeDesc& type, void* value, JsonValue json,
       *static_cast<char16_t*>(value) = s[0];
       break;
     }
-    case TypeKind::BigInt: {
+    case TypeKind::BigInt:
       expect(json.isNumber() || json.isString(), "an integer");
-      const auto& t = json.text();
-      bool ok = !t.empty();
-      for (size_t i = 0; i < t.size(); ++i)
-        if (!(std::isdigit(static_cast<unsigned char>(t[i])) || (i == 0 && t[i] == '-' && t.size() > 1))) ok = false;
-      if (!ok) Fail(where, "'" + t + "' is not an integer");
-      *static_cast<BigInteger*>(value) = BigInteger(t);
+      if (!ParseBigInteger(json.text(), *static_cast<BigInteger*>(value)))
+        Fail(where, "'" + json.text() + "' is not an integer");
       break;
-    }
     case TypeKind::Enum: {
       if (json.isNumber()) {
         type.enumSet(value, integer(INT32_MIN, INT32_MAX));

@@ -634,17 +634,13 @@ class Reader {
         break;
       }
       case TypeKind::BigInt: {
-        std::string_view t = WholeText(json);
-        const bool negative = !t.empty() && t[0] == '-';
-        if (negative) t.remove_prefix(1);
-        // Leading zeros would make the big-integer parser read octal.
-        const size_t nonZero = t.find_first_not_of('0');
-        t = nonZero == std::string_view::npos ? std::string_view("0") : t.substr(nonZero);
-        if (t.size() > settings_.maxIntegerDigits)
-          Fail("a whole number of " + std::to_string(t.size()) + " digits is longer than the " +
+        const std::string_view t = WholeText(json);
+        const size_t nonZero = t.find_first_not_of('0', !t.empty() && t[0] == '-' ? 1 : 0);
+        const size_t digits = nonZero == std::string_view::npos ? 1 : t.size() - nonZero;
+        if (digits > settings_.maxIntegerDigits)
+          Fail("a whole number of " + std::to_string(digits) + " digits is longer than the " +
                std::to_string(settings_.maxIntegerDigits) + " a save may hold");
-        BigInteger n{std::string(t)};
-        *static_cast<BigInteger*>(v) = negative ? BigInteger(-n) : n;
+        if (!ParseBigInteger(t, *static_cast<BigInteger*>(v))) Fail("'" + std::string(t) + "' is not a whole number");
         break;
       }
       case TypeKind::Enum:
