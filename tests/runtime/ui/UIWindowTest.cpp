@@ -166,6 +166,18 @@ TEST_F(UIWindowTest, HidingAStackedWindowHidesThoseAboveItInstantly) {
   EXPECT_TRUE(a->showing());
 }
 
+TEST_F(UIWindowTest, MakingOrHidingAWindowOffTheStackLeavesTheStackAlone) {
+  ProbeWindow *a = Get("A"), *b = Get("B");
+  a->Show(false);
+  b->Show(false);
+  ProbeWindow* c = Get("C");  // its first request hides it through its own steps
+  EXPECT_FALSE(c->showing());
+  c->Hide(false);
+  c->ForceHide();
+  ASSERT_EQ(ui->stakeWindows.size(), 2u);
+  EXPECT_TRUE(a->showing() && b->showing());
+}
+
 TEST_F(UIWindowTest, CancelClosesTheTopWindowOnly) {
   ProbeWindow *a = Get("A"), *b = Get("B");
   a->Show(false);
