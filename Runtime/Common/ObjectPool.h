@@ -44,7 +44,6 @@ class ObjectPool {
 
   void OnItemRelease(PoolItem<T>* item) { deactiveItems.push_back(engine::Handle<T>(static_cast<T*>(item))); }
 
-
  private:
   std::vector<engine::Handle<T>> activeItems;  // kept from the pool's first design; never filled
   std::deque<engine::Handle<T>> deactiveItems;
