@@ -74,6 +74,18 @@ TEST_F(GameManagerTest, StartingAControllerCreatesTheManagerAndRegistersIt) {
   EXPECT_TRUE(MonoSingleton<CoreController>::instance());
 }
 
+TEST_F(GameManagerTest, AControllerNotOwnedByASharedPointerRefusesToStartAndStaysStopped) {
+  NamedController loose("loose");
+  try {
+    loose.Start();
+    FAIL() << "a controller without an owner started";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("std::shared_ptr"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(loose.running);
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), nullptr);
+}
+
 TEST_F(GameManagerTest, ControllersTickLastRegisteredFirstAndMaySelfUnregister) {
   auto a = std::make_shared<NamedController>("A");
   auto b = std::make_shared<NamedController>("B");
@@ -145,8 +157,8 @@ TEST_F(GameManagerTest, SettingsComeFromTheResourceAndAreLookedForAgainWhileMiss
   world = std::make_unique<engine::World>();
   EXPECT_EQ(Quilmar::QuilmarGameSettings::GetSettings(), nullptr);
   EXPECT_EQ(Quilmar::QuilmarGameSettings::GetSettings(), nullptr);
-  UseContent({{"Resources/QuilmarGameSettings.json",
-               R"({"$type":"QuilmarGameSettings","screenResolution":[1280,720]})"}});
+  UseContent(
+      {{"Resources/QuilmarGameSettings.json", R"({"$type":"QuilmarGameSettings","screenResolution":[1280,720]})"}});
   auto later = Quilmar::QuilmarGameSettings::GetSettings();
   ASSERT_NE(later, nullptr);
   EXPECT_EQ(later->screenResolution, glm::ivec2(1280, 720));
