@@ -9,7 +9,7 @@ namespace engine {
 class TweenManager;
 
 // A small reference to one started tween, to attach its completion:
-//   Tweens::Fade(group, 0.0f, 0.5f, Ease::InExpo).OnComplete([this] { Release(); });
+//   UITweens::Fade(group, 0.0f, 0.5f, Ease::InExpo).OnComplete([this] { Release(); });
 // It goes quietly empty once the tween has ended or was killed; on an empty reference every
 // call does nothing. It is valid for as long as the tween runs.
 class TweenRef {

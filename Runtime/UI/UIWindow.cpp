@@ -1,6 +1,7 @@
 #include "Runtime/UI/UIWindow.h"
 
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/UITweens.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
 
@@ -73,6 +74,7 @@ void UIWindow::StopAnimation() {
 
 bool UIWindow::Animate(bool opening, void (UIWindow::*after)()) {
   using engine::Tweens;
+  using engine::UITweens;
   const engine::Ease ease = opening ? inType : outType;
   const float time = animationTime;
   engine::TweenRef last;
@@ -82,7 +84,7 @@ bool UIWindow::Animate(bool opening, void (UIWindow::*after)()) {
   auto fade = [&](float to) {
     if (!fader) return;
     if (opening) fader->alpha = 0.0f;
-    last = Tweens::Fade(fader, to, time, ease);
+    last = UITweens::Fade(fader, to, time, ease);
   };
 
   switch (animationType) {
@@ -124,7 +126,7 @@ bool UIWindow::Animate(bool opening, void (UIWindow::*after)()) {
             panel->SetAnchoredPosition(p);
           }
           const float to = opening ? 0.0f : off;
-          last = axis == 0 ? Tweens::AnchorPosX(panel, to, time, ease) : Tweens::AnchorPosY(panel, to, time, ease);
+          last = axis == 0 ? UITweens::AnchorPosX(panel, to, time, ease) : UITweens::AnchorPosY(panel, to, time, ease);
         }
       }
       fade(opening ? 1.0f : 0.0f);
