@@ -12,7 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
@@ -104,24 +104,35 @@ int main(int argc, char** argv) {
   if (!font.empty()) engine::Font::SetOverridePath(font);
 
   int run = 0;
+  bool answered = true;
   {
     engine::World world;
     engine::AudioSystem::Open(headless);
     if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
+    // The end of a --frames run quits as closing the window does: the game saves first.
+    auto finish = [&] {
+      if (!engine::Application::IsQuitRequested()) answered = engine::Application::RequestQuit();
+    };
     if (headless) {
       Boot(window);
       engine::HeadlessRunner runner(world);
       run = runner.Run(frames < 0 ? INT32_MAX : frames);
+      finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
       Boot(window);
       run = runner.Run(frames);
+      finish();
+      if (!engine::Application::failure().empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                 static_cast<SDL_Window*>(runner.window()));
     }
   }
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
-  engine::Log::Info("quit after " + std::to_string(run) + " frames");
+  const bool failed = !engine::Application::failure().empty() || !answered;
+  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
   engine::Log::SetFile("");
-  return 0;
+  return failed ? 1 : 0;
 }
