@@ -11,7 +11,7 @@
 
 #include "Engine/Core/DiskFileService.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Platform/Application.h"
 #include "Runtime/Common/SaveData.h"
