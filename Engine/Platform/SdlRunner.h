@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct SDL_Window;
+
 namespace engine {
 
 class World;
@@ -18,7 +20,7 @@ class SdlRunner {
 
  private:
   World& world_;
-  void* window_ = nullptr;
+  SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
 };
 
