@@ -1,13 +1,14 @@
 // Thimbleworth: parses the command line, boots the engine with the first scene, runs the loop.
+#include <SDL.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include <SDL.h>
-
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
@@ -46,16 +47,6 @@ void PrintHelp() {
             << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
             << "  --window KEY      also open the window of that key at start (e.g. UI_Staff)\n"
             << "  --help            show this help\n";
-}
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* env = std::getenv("THIMBLEWORTH_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth")) {
-    std::filesystem::path path(pref);
-    SDL_free(pref);
-    return path;
-  }
-  return std::filesystem::current_path() / "thimbleworth-data";
 }
 
 }  // namespace
@@ -101,11 +92,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (dataDir.empty()) dataDir = DefaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::cerr << "thimbleworth: cannot use the data folder " << dataDir << ": " << ec.message() << "\n";
+  try {
+    dataDir = engine::FileService::PrepareDataFolder(dataDir, engine::Application::UserDataFolder());
+  } catch (const std::system_error& e) {
+    std::cerr << "thimbleworth: " << e.what() << "\n";
     return 1;
   }
   engine::Paths::SetPersistentDataPath(dataDir);
@@ -114,24 +104,35 @@ int main(int argc, char** argv) {
   if (!font.empty()) engine::Font::SetOverridePath(font);
 
   int run = 0;
+  bool answered = true;
   {
     engine::World world;
     engine::AudioSystem::Open(headless);
     if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
+    // The end of a --frames run quits as closing the window does: the game saves first.
+    auto finish = [&] {
+      if (!engine::Application::IsQuitRequested()) answered = engine::Application::RequestQuit();
+    };
     if (headless) {
       Boot(window);
       engine::HeadlessRunner runner(world);
       run = runner.Run(frames < 0 ? INT32_MAX : frames);
+      finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
       Boot(window);
       run = runner.Run(frames);
+      finish();
+      if (!engine::Application::failure().empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                 static_cast<SDL_Window*>(runner.window()));
     }
   }
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
-  engine::Log::Info("quit after " + std::to_string(run) + " frames");
+  const bool failed = !engine::Application::failure().empty() || !answered;
+  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
   engine::Log::SetFile("");
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -43,7 +43,7 @@ void UIWindow::Show(bool fx) {
     _AfterShow();
     return;
   }
-  if (!Animate(true, [this] { _AfterShow(); })) _AfterShow();
+  if (!Animate(true, &UIWindow::_AfterShow)) _AfterShow();
 }
 
 void UIWindow::Hide(bool fx) {
@@ -54,7 +54,7 @@ void UIWindow::Hide(bool fx) {
     _AfterHide();
     return;
   }
-  if (!Animate(false, [this] { _AfterHide(); })) _AfterHide();
+  if (!Animate(false, &UIWindow::_AfterHide)) _AfterHide();
 }
 
 void UIWindow::ForceShow() {
@@ -72,7 +72,7 @@ void UIWindow::StopAnimation() {
   if (pannel) engine::Tweens::Kill(pannel.get());
 }
 
-bool UIWindow::Animate(bool opening, std::function<void()> after) {
+bool UIWindow::Animate(bool opening, void (UIWindow::*after)()) {
   using engine::Tweens;
   using engine::UITweens;
   const engine::Ease ease = opening ? inType : outType;
@@ -133,7 +133,7 @@ bool UIWindow::Animate(bool opening, std::function<void()> after) {
       break;
   }
   if (!last.active()) return false;
-  last.OnComplete(std::move(after));
+  last.OnComplete(this, after);  // the window's, not the panel's: skipped if the window goes
   return true;
 }
 
