@@ -171,7 +171,8 @@ class Reader {
     a->width = size.x;
     a->height = size.y;
     a->color = Opt(json, "tint", where, Color::White());
-    skin.SetAttachment(slot, a->name, std::move(a));
+    const std::string name = a->name;
+    skin.SetAttachment(slot, name, std::move(a));
   }
 
   static bool AnySkinHas(const SkeletonData& data, int slot, const std::string& name) {
