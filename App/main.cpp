@@ -8,10 +8,11 @@
 #include <string>
 
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/SceneManager.h"
+#include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
@@ -66,16 +67,6 @@ void PrintHelp() {
             << "  --help            show this help\n";
 }
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* env = std::getenv("THIMBLEWORTH_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth")) {
-    std::filesystem::path path(pref);
-    SDL_free(pref);
-    return path;
-  }
-  return std::filesystem::current_path() / "thimbleworth-data";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,11 +118,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (dataDir.empty()) dataDir = DefaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::cerr << "thimbleworth: cannot use the data folder " << dataDir << ": " << ec.message() << "\n";
+  try {
+    dataDir = engine::FileService::PrepareDataFolder(dataDir, engine::Application::UserDataFolder());
+  } catch (const std::system_error& e) {
+    std::cerr << "thimbleworth: " << e.what() << "\n";
     return 1;
   }
   engine::Paths::SetPersistentDataPath(dataDir);
@@ -141,10 +131,15 @@ int main(int argc, char** argv) {
 
   int run = 0;
   bool saved = false;
+  bool answered = true;
   {
     engine::World world;
     engine::AudioSystem::Open(headless);
     if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
+    // The end of a --frames run quits as closing the window does: the game saves first.
+    auto finish = [&] {
+      if (!engine::Application::IsQuitRequested()) answered = engine::Application::RequestQuit();
+    };
     if (headless) {
       std::unique_ptr<engine::SoftwareScreen> screen;
       if (!screenshot.empty()) {
@@ -154,20 +149,26 @@ int main(int argc, char** argv) {
       Boot(window);
       engine::HeadlessRunner runner(world);
       run = RunFrames(runner, frames < 0 ? INT32_MAX : frames, screenshot, saved);
+      finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
       Boot(window);
       run = RunFrames(runner, frames, screenshot, saved);
+      finish();
+      if (!engine::Application::failure().empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                 static_cast<SDL_Window*>(runner.window()));
     }
   }
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
-  engine::Log::Info("quit after " + std::to_string(run) + " frames");
+  const bool failed = !engine::Application::failure().empty() || !answered;
+  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
   engine::Log::SetFile("");
   if (!screenshot.empty() && !saved) {
     std::cerr << "thimbleworth: no screenshot was written to " << screenshot << "\n";
     return 1;
   }
-  return 0;
+  return failed ? 1 : 0;
 }
