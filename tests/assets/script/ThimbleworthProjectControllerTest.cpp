@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/DiskFileService.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Content/SceneManager.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Platform/Application.h"
 #include "Runtime/Common/SaveData.h"
