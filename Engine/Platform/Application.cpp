@@ -62,6 +62,14 @@ std::string Application::version() {
   return THIMBLEWORTH_VERSION;
 }
 
+std::optional<std::filesystem::path> Application::UserDataFolder() {
+  char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth");
+  if (!pref) return std::nullopt;
+  std::filesystem::path path(pref);
+  SDL_free(pref);
+  return path;
+}
+
 namespace {
 Application::UrlOpener& Opener() {
   static Application::UrlOpener opener;

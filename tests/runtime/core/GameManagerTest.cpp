@@ -61,9 +61,10 @@ TEST_F(GameManagerTest, TheFirstSceneBringsUpOneManagerWithTheCoreObject) {
   EXPECT_EQ(GameManager::instance()->gameObject(), manager);
   // The game's launcher starts too; until the main menu's window exists, asking for it is the
   // only error allowed here.
-  for (const auto& line : engine::Log::Captured())
-    if (line.level == engine::LogLevel::Error)
-      EXPECT_NE(line.text.find("'UI_Mainmenu'"), std::string::npos) << LogText();
+  for (const auto& line : engine::Log::Captured()) {
+    if (line.level != engine::LogLevel::Error) continue;
+    EXPECT_NE(line.text.find("'UI_Mainmenu'"), std::string::npos) << LogText();
+  }
   // It survives a scene change.
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
   EXPECT_EQ(RootsNamed("GameManager").size(), 1u);
