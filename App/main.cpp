@@ -12,7 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
