@@ -8,7 +8,7 @@ void UI_LinkButton::Start() {
   btn = GetComponent<engine::Button>();
   if (!btn) throw std::runtime_error("UI_LinkButton needs a Button on its object");
   btn->onClick.RemoveAllListeners();
-  btn->onClick.AddListener([this] { OpenURL(); });
+  btn->onClick.AddListener(this, &UI_LinkButton::OpenURL);
 }
 
 void UI_LinkButton::OpenURL() {

@@ -19,7 +19,7 @@ void UI_Popup::SetOne(engine::TextLabel& caption, engine::Button& button, const 
   button.gameObject()->SetActive(true);
   button.onClick.RemoveAllListeners();
   // The reset of the save runs while the popup is still closing.
-  button.onClick.AddListener([this, callback = std::move(callback)] {
+  button.onClick.AddListener(this, [this, callback = std::move(callback)] {
     Hide();
     if (callback) callback();
   });

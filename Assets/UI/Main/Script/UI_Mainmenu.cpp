@@ -24,13 +24,13 @@ T& Window(const std::string& key) {
 void UI_Mainmenu::Show(bool fx) {
   UIWindow::Show(fx);
   // A second show while showing would leave the first music playing for good.
-  if (bgm) bgm->Stop();
+  bgm.Stop();
   bgm = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager->Play("闪耀舞台");
 }
 
 void UI_Mainmenu::Hide(bool fx) {
   UIWindow::Hide(fx);
-  if (bgm) bgm->Stop();
+  bgm.Stop();
 }
 
 void UI_Mainmenu::OnBtn_StartGame() {

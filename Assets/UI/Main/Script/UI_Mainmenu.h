@@ -1,6 +1,5 @@
 #pragma once
-#include "Engine/Core/Handle.h"
-#include "Runtime/Audio/AudioController.h"
+#include "Runtime/Audio/AudioPlayerHandle.h"
 #include "Runtime/UI/UIWindow.h"
 
 // The first window of the game: plays the menu music while it shows and leads into play, to the
@@ -24,5 +23,5 @@ class UI_Mainmenu : public Quilmar::UIWindow {
 
  private:
   // The player of the music last started; a stopped one is never used again.
-  engine::Handle<Quilmar::AudioController> bgm;
+  Quilmar::AudioPlayerHandle bgm;
 };

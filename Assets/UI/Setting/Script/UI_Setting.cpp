@@ -30,9 +30,9 @@ float DecibelsToGain(float decibels) {
 }  // namespace
 
 void UI_Setting::Awake() {
-  sliderMusicVolume->onValueChanged.AddListener([this](float) { OnValueChanged(); });
-  sliderSFXVolume->onValueChanged.AddListener([this](float) { OnValueChanged(); });
-  toggleVibrate->onValueChanged.AddListener([this](bool) { OnValueChanged(); });
+  sliderMusicVolume->onValueChanged.AddListener(this, [this](float) { OnValueChanged(); });
+  sliderSFXVolume->onValueChanged.AddListener(this, [this](float) { OnValueChanged(); });
+  toggleVibrate->onValueChanged.AddListener(this, [this](bool) { OnValueChanged(); });
 }
 
 void UI_Setting::Show(bool fx) {
