@@ -13,7 +13,7 @@ class MainMenuTest : public screens_test::GameScreens {
     auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
     for (engine::Transform* child : audio->transform()->children())
       if (auto* player = child->gameObject()->GetComponent<Quilmar::AudioController>())
-        if (player->setting && player->setting->name() == "闪耀舞台" && player->audioSource->isPlaying()) ++count;
+        if (player->audioSource && player->setting->name() == "闪耀舞台" && player->audioSource->isPlaying()) ++count;
     return count;
   }
 };
