@@ -1,17 +1,18 @@
 // Thimbleworth: parses the command line, boots the engine with the first scene, runs the loop.
+#include <SDL.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include <SDL.h>
-
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
@@ -46,16 +47,6 @@ void PrintHelp() {
             << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
             << "  --window KEY      also open the window of that key at start (e.g. UI_Staff)\n"
             << "  --help            show this help\n";
-}
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* env = std::getenv("THIMBLEWORTH_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth")) {
-    std::filesystem::path path(pref);
-    SDL_free(pref);
-    return path;
-  }
-  return std::filesystem::current_path() / "thimbleworth-data";
 }
 
 }  // namespace
@@ -101,11 +92,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (dataDir.empty()) dataDir = DefaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::cerr << "thimbleworth: cannot use the data folder " << dataDir << ": " << ec.message() << "\n";
+  try {
+    dataDir = engine::FileService::PrepareDataFolder(dataDir, engine::Application::UserDataFolder());
+  } catch (const std::system_error& e) {
+    std::cerr << "thimbleworth: " << e.what() << "\n";
     return 1;
   }
   engine::Paths::SetPersistentDataPath(dataDir);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Content/JsonDocument.h"
 
 namespace engine {

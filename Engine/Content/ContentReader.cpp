@@ -10,7 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Reflection/ClassBuilder.h"
-#include "Engine/Reflection/FieldWalk.h"
+#include "Engine/Core/FieldWalk.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Reflection/ClassInfo.h"
+#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 namespace {

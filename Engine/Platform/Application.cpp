@@ -11,10 +11,26 @@ namespace {
 bool gQuit = false;
 }
 
-void Application::Quit() { gQuit = true; }
-bool Application::IsQuitRequested() { return gQuit; }
-void Application::ResetQuitRequest() { gQuit = false; }
-std::string Application::version() { return THIMBLEWORTH_VERSION; }
+void Application::Quit() {
+  gQuit = true;
+}
+bool Application::IsQuitRequested() {
+  return gQuit;
+}
+void Application::ResetQuitRequest() {
+  gQuit = false;
+}
+std::string Application::version() {
+  return THIMBLEWORTH_VERSION;
+}
+
+std::optional<std::filesystem::path> Application::UserDataFolder() {
+  char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth");
+  if (!pref) return std::nullopt;
+  std::filesystem::path path(pref);
+  SDL_free(pref);
+  return path;
+}
 
 namespace {
 Application::UrlOpener& Opener() {
@@ -48,6 +64,8 @@ bool Application::OpenURL(const std::string& url) {
   return true;
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+  Opener() = std::move(opener);
+}
 
 }  // namespace engine

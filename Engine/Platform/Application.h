@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,6 +15,9 @@ class Application {
   static void ResetQuitRequest();
   // The application's version string ("0.1.0").
   static std::string version();
+  // The platform's per-user folder for the app's data (SDL_GetPrefPath), none when the
+  // platform has none.
+  static std::optional<std::filesystem::path> UserDataFolder();
 
   // Opens an http:// or https:// address with the system's handler (SDL_OpenURL); anything
   // else is refused with a logged error. Returns whether the address was handed over.

@@ -29,12 +29,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Core/BigInteger.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Handle.h"
-#include "Engine/Reflection/ClassInfo.h"
+#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 

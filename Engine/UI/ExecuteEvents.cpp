@@ -3,7 +3,7 @@
 #include <typeindex>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Reflection/ClassInfo.h"
+#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 
 namespace Quilmar {
 

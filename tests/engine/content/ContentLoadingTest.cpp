@@ -10,7 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Runtime/Common/BackgroundSceneLoader.h"
 #include "support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "Engine/Reflection/ClassInfo.h"
+#include "Engine/Core/ClassInfo.h"
 
 #include <unordered_map>
 
