@@ -5,7 +5,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/AnimatorControllerLayer.h"
 #include "Engine/Animation/AnimatorControllerParameter.h"
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Skeleton/Animation.h"
 #include "Engine/Skeleton/BoneData.h"
 #include "Engine/Skeleton/Skin.h"
