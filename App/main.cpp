@@ -131,10 +131,15 @@ int main(int argc, char** argv) {
 
   int run = 0;
   bool saved = false;
+  bool answered = true;
   {
     engine::World world;
     engine::AudioSystem::Open(headless);
     if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
+    // The end of a --frames run quits as closing the window does: the game saves first.
+    auto finish = [&] {
+      if (!engine::Application::IsQuitRequested()) answered = engine::Application::RequestQuit();
+    };
     if (headless) {
       std::unique_ptr<engine::SoftwareScreen> screen;
       if (!screenshot.empty()) {
@@ -144,20 +149,26 @@ int main(int argc, char** argv) {
       Boot(window);
       engine::HeadlessRunner runner(world);
       run = RunFrames(runner, frames < 0 ? INT32_MAX : frames, screenshot, saved);
+      finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
       Boot(window);
       run = RunFrames(runner, frames, screenshot, saved);
+      finish();
+      if (!engine::Application::failure().empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                 static_cast<SDL_Window*>(runner.window()));
     }
   }
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
-  engine::Log::Info("quit after " + std::to_string(run) + " frames");
+  const bool failed = !engine::Application::failure().empty() || !answered;
+  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
   engine::Log::SetFile("");
   if (!screenshot.empty() && !saved) {
     std::cerr << "thimbleworth: no screenshot was written to " << screenshot << "\n";
     return 1;
   }
-  return 0;
+  return failed ? 1 : 0;
 }

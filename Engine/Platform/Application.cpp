@@ -5,11 +5,18 @@
 #include <cctype>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
 bool gQuit = false;
-}
+std::string gFailure;
+
+// Per world, so a handler that reaches into the world's objects never outlives them.
+struct QuitHandler {
+  std::function<void()> answer;
+};
+}  // namespace
 
 void Application::Quit() {
   gQuit = true;
@@ -19,6 +26,37 @@ bool Application::IsQuitRequested() {
 }
 void Application::ResetQuitRequest() {
   gQuit = false;
+  gFailure.clear();
+}
+
+bool Application::RequestQuit() {
+  bool answered = true;
+  if (World::exists()) {
+    if (auto* handler = World::current().FindService<QuitHandler>(); handler && handler->answer) {
+      answered = false;
+      const auto answer = handler->answer;  // the handler may replace itself
+      World::Guarded("answering the request to quit", [&] {
+        answer();
+        answered = true;
+      });
+    }
+  }
+  Quit();
+  return answered;
+}
+
+void Application::SetQuitHandler(std::function<void()> handler) {
+  World::current().Service<QuitHandler>().answer = std::move(handler);
+}
+
+void Application::Fail(const std::string& reason) {
+  Log::Error(reason);
+  if (gFailure.empty()) gFailure = reason;
+  Quit();
+}
+
+const std::string& Application::failure() {
+  return gFailure;
 }
 std::string Application::version() {
   return THIMBLEWORTH_VERSION;

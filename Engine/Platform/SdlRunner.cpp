@@ -51,7 +51,7 @@ int SdlRunner::Run(int frames) {
     BeginInputFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) Application::Quit();
+      if (event.type == SDL_QUIT && !Application::IsQuitRequested()) Application::RequestQuit();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         int w = event.window.data1, h = event.window.data2;
         if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &w, &h);
