@@ -8,11 +8,11 @@
 #include <string>
 
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
