@@ -166,20 +166,25 @@ TEST_F(ContentLoadingTest, ScenesLoadInSingleModeAndKeepSurvivingObjects) {
 
 TEST_F(ContentLoadingTest, ABackgroundLoadWaitsForItsActivation) {
   UseContent({{"Scenes/One.json", R"({"$type":"Scene","roots":[{"name":"A"}]})"},
-              {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"}});
+              {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"},
+              {"Scenes/Three.json", R"({"$type":"Scene","roots":[{"name":"D"}]})"}});
   ASSERT_TRUE(engine::SceneManager::LoadScene("One"));
   auto* loaderObject = engine::GameObject::Create("Loader");
   auto* loader = loaderObject->AddComponent<Quilmar::BackgroundSceneLoader>();
   loader->Enter();  // nothing started: nothing happens
   loader->sceneName = "Two";
   loader->StartLoad();
-  loader->StartLoad();  // still one load
+  loader->sceneName = "Three";
+  loader->StartLoad();  // still the one load of "Two": a second would bring "Three"
   Frames(3);
   EXPECT_NE(world->activeScene().FindRoot("A"), nullptr);
   loader->Enter();
   Frames(1);
   EXPECT_EQ(world->activeScene().FindRoot("A"), nullptr);
   EXPECT_NE(world->activeScene().FindRoot("C"), nullptr);
+  Frames(3);
+  EXPECT_EQ(world->activeScene().FindRoot("D"), nullptr);
+  EXPECT_EQ(world->activeScene().name(), "Two");
 }
 
 TEST(JsonDocumentTest, DeepNestingAndTrailingTextAreHandled) {
