@@ -319,6 +319,10 @@ TEST_F(SkeletonTest, ContentThatDoesNotFitNamesTheFileAndMember) {
       {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "timelines": [{"slot": "a", "property": "turn",
            "keys": []}]}]})",
        "keys a bone"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": [{"name": "x",
+           "timelines": [{"slot": "s", "property": "shows", "keys": [{"v": "nothing"}]}]}]})",
+       "keys[0].v"},
+      {R"({"mixDuration": -1, "bones": [{"name": "a"}]})", "mixDuration"},
       {R"({"bones": [{"name": "a"}] )", "broken.skeleton"},
   };
   for (const Case& c : cases) {

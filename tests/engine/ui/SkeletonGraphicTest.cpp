@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/Content/Template.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/HeadlessRenderer.h"
@@ -32,11 +34,18 @@ const char* kPair = R"({
                                                  "keys": [{"t": 0, "v": [0, 0]}, {"t": 1, "v": [0, 10]}]}]}]
 })";
 
+// A cat as a template holds it: data by key, skin and first animation by name.
+const char* kPairTemplate = R"({"$type": "Template", "root": {
+  "name": "Pair", "transform": {"$type": "RectTransform", "sizeDelta": [100, 100]},
+  "components": [{"$type": "SkeletonGraphic", "skeletonDataAsset": "Art/Pair.skeleton", "initialSkinName": "",
+                  "startingAnimation": "wave", "startingLoop": false, "timeScale": 2, "scale": 0.5,
+                  "color": "#FFFFFF80"}]}})";
+
 class SkeletonGraphicTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    UseContent({{"Art/a.svg", kSvg}, {"Art/Pair.skeleton", kPair}});
+    UseContent({{"Art/a.svg", kSvg}, {"Art/Pair.skeleton", kPair}, {"Resources/Pair.json", kPairTemplate}});
     auto r = std::make_unique<HeadlessRenderer>(glm::ivec2(1280, 720));
     renderer = r.get();
     world->Service<Display>().SetRenderer(std::move(r));
@@ -141,19 +150,26 @@ TEST_F(SkeletonGraphicTest, PlaysInTheAnimationPhaseOnlyWhileEnabled) {
   EXPECT_FLOAT_EQ(wave->trackTime, 0.375f);
 }
 
-TEST_F(SkeletonGraphicTest, StartsWithItsSkinAndAnimationAndInstancesGetTheirOwnSkeleton) {
+TEST_F(SkeletonGraphicTest, ReadsItsFieldsFromATemplateAndEachCopyPlaysItsOwnSkeleton) {
   GameObject* canvas = RootCanvas("Canvas");
-  SkeletonGraphic* cat = Cat(canvas, {100, 50});
-  cat->startingAnimation = "wave";
-  cat->Rebuild();
-  ASSERT_NE(cat->animationState()->GetCurrent(0), nullptr);
-  EXPECT_TRUE(cat->animationState()->GetCurrent(0)->loop);
-  GameObject* copy = GameObject::Instantiate(cat->gameObject(), canvas->transform(), false);
-  auto* twin = copy->GetComponent<SkeletonGraphic>();
-  ASSERT_NE(twin, nullptr);
-  EXPECT_EQ(twin->skeletonDataAsset, data);
-  EXPECT_NE(twin->skeleton(), cat->skeleton());
-  EXPECT_NE(twin->animationState()->GetCurrent(0), nullptr) << "the copy starts its own animation";
+  auto templ = Resources::Load<Template>("Pair");
+  ASSERT_NE(templ, nullptr);
+  GameObject* first = GameObject::Instantiate(templ->root(), canvas->transform(), false);
+  GameObject* second = GameObject::Instantiate(templ->root(), canvas->transform(), false);
+  auto* a = first->GetComponent<SkeletonGraphic>();
+  auto* b = second->GetComponent<SkeletonGraphic>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->skeletonDataAsset, data);
+  EXPECT_FLOAT_EQ(a->scale, 0.5f);
+  EXPECT_FALSE(a->raycastTarget) << "a picture, not a control";
+  TrackEntry* wave = a->animationState()->GetCurrent(0);
+  ASSERT_NE(wave, nullptr);
+  EXPECT_FALSE(wave->loop);
+  EXPECT_NE(a->skeleton(), b->skeleton());
+  EXPECT_NE(b->animationState()->GetCurrent(0), wave);
+  Frames(1, 0.25f);
+  EXPECT_FLOAT_EQ(wave->trackTime, 0.5f);
+  EXPECT_FLOAT_EQ(b->animationState()->GetCurrent(0)->trackTime, 0.5f);
 }
 
 TEST_F(SkeletonGraphicTest, WorldSkeletonsDrawBehindTheCanvasesThroughTheMainView) {
