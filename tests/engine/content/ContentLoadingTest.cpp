@@ -93,15 +93,23 @@ TEST_F(ContentLoadingTest, ContentThatDoesNotFitNamesTheFileAndTheField) {
     const char* expected;
   } cases[] = {
       {R"({"$type": "Widget", "cuont": 3})", "Panel.Widget.cuont: no such field"},
-      {R"({"$type": "Widget", "count": "three"})", "Panel.Widget.count: expected an integer"},
-      {R"({"$type": "Widget", "count": 2.5})", "Panel.Widget.count: '2.5' is not an integer"},
+      {R"({"$type": "Widget", "count": "three"})", "Panel.Widget.count: expected a whole number"},
+      {R"({"$type": "Widget", "count": 2.5})", "Panel.Widget.count: '2.5' is not a whole number"},
+      // Content is strict where a save is lenient.
+      {R"({"$type": "Widget", "count": "3"})", "Panel.Widget.count: expected a whole number, found a string"},
+      {R"({"$type": "Widget", "count": 2147483648})", "count: '2147483648' is out of range"},
+      {R"({"$type": "Widget", "mood": "busy"})", "Panel.Widget.mood: 'busy' is not a member"},
+      {R"({"$type": "Widget", "label": 5})", "Panel.Widget.label: expected a string, found a number"},
+      {R"({"$type": "Widget", "tint": {"r": 1}})", "Panel.Widget.tint: expected [r, g, b, a] or #RRGGBBAA"},
+      {R"({"$type": "Widget", "speed": 1e50})", "Panel.Widget.speed: '1e50' is out of range"},
+      {R"({"$type": "Widget", "Count": 3})", "Panel.Widget.Count: no such field"},
       {R"({"$type": "Widget", "target": "Nowhere"})", "Panel.Widget.target: 'Nowhere' names no object"},
       {R"({"$type": "Widget", "mood": "Angry"})", "Panel.Widget.mood: 'Angry' is not a member"},
       {R"({"$type": "Gadget"})", "'Gadget' is not a component class"},
   };
   for (const auto& c : cases) {
-    const std::string text = std::string(R"({"$type":"Template","root":{"name":"Panel","components":[)") +
-                             c.component + "]}}";
+    const std::string text =
+        std::string(R"({"$type":"Template","root":{"name":"Panel","components":[)") + c.component + "]}}";
     UseContent({{"Resources/Bad.json", text}});
     world.reset();
     world = std::make_unique<engine::World>();
@@ -135,8 +143,10 @@ TEST_F(ContentLoadingTest, TheCatalogueFindsLabelsAndKeys) {
 }
 
 TEST_F(ContentLoadingTest, ScenesLoadInSingleModeAndKeepSurvivingObjects) {
-  UseContent({{"Scenes/One.json", R"({"$type":"Scene","roots":[{"name":"A","components":[{"$type":"Widget","target":"B"}]},{"name":"B"}]})"},
-              {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"}});
+  UseContent(
+      {{"Scenes/One.json",
+        R"({"$type":"Scene","roots":[{"name":"A","components":[{"$type":"Widget","target":"B"}]},{"name":"B"}]})"},
+       {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"}});
   ASSERT_TRUE(engine::SceneManager::LoadScene("One")) << LogText();
   auto* a = world->activeScene().FindRoot("A");
   ASSERT_NE(a, nullptr);
@@ -188,6 +198,23 @@ TEST(JsonDocumentTest, DeepNestingAndTrailingTextAreHandled) {
   auto numbers = engine::JsonDocument::Parse(R"({"big":123456789012345678901234567890,"f":6.0})");
   EXPECT_EQ(numbers.root().Find("big").text(), "123456789012345678901234567890");
   EXPECT_EQ(numbers.root().Find("f").text(), "6.0");
+}
+
+TEST(JsonDocumentTest, NumbersKeepTheirTextAndLoneSurrogatesFailUnlessAsked) {
+  const std::string longOne = "-" + std::string(500, '3');
+  auto doc = engine::JsonDocument::Parse("[" + longOne + ",1e400,2.5E-7,0]");
+  EXPECT_EQ(doc.root()[0].text(), longOne);
+  EXPECT_EQ(doc.root()[1].text(), "1e400");
+  EXPECT_EQ(doc.root()[2].text(), "2.5E-7");
+  EXPECT_EQ(doc.root()[3].text(), "0");
+  for (const char* bad : {"[00]", "[1.]", "[-]", "[1e]", "[1e400x]", "[+1]"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(engine::JsonDocument::Parse(bad), engine::JsonError);
+  }
+  EXPECT_THROW(engine::JsonDocument::Parse(R"(["\ud800"])"), engine::JsonError);  // content stays strict
+  engine::JsonParseOptions lenient;
+  lenient.loneSurrogatesAsReplacement = true;
+  EXPECT_EQ(engine::JsonDocument::Parse(R"(["\ud800",{"\udfff":1}])", lenient).root()[0].text(), "\uFFFD");
 }
 
 }  // namespace
