@@ -8,11 +8,11 @@
 #include <string>
 
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
@@ -124,9 +124,10 @@ int main(int argc, char** argv) {
       Boot(window);
       run = runner.Run(frames);
       finish();
-      if (!engine::Application::failure().empty())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
-                                 static_cast<SDL_Window*>(runner.window()));
+      if (!engine::Application::failure().empty() &&
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                   static_cast<SDL_Window*>(runner.window())) != 0)
+        engine::Log::Error(std::string("cannot show the message box: ") + SDL_GetError());
     }
   }
   engine::Vibration::Use(nullptr);
