@@ -21,9 +21,12 @@ std::shared_ptr<T> LoadOrStop(const std::string& name) {
 void ThimbleworthProjectController::Start() {
   GameController::Start();
   savePlayer = LoadOrStop<SaveDataPlayer>("player");
-  if (!savePlayer) return;
-  saveSetting = LoadOrStop<SaveDataSetting>("setting");
-  if (!saveSetting) return;
+  if (savePlayer) saveSetting = LoadOrStop<SaveDataSetting>("setting");
+  if (!saveSetting) {
+    // Nothing may find a controller without its records in the frames before the run ends.
+    End();
+    return;
+  }
   // Closing the window is how a desktop player quits: save as the exit button does.
   std::weak_ptr<GameController> self = weak_from_this();
   engine::Application::SetQuitHandler([self] {
