@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct SDL_Window;
+
 namespace engine {
 
 class World;
@@ -20,7 +22,7 @@ class SdlRunner {
 
  private:
   World& world_;
-  void* window_ = nullptr;
+  SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
 };
 

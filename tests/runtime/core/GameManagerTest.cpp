@@ -79,6 +79,18 @@ TEST_F(GameManagerTest, StartingAControllerCreatesTheManagerAndRegistersIt) {
   EXPECT_TRUE(MonoSingleton<CoreController>::instance());
 }
 
+TEST_F(GameManagerTest, AControllerNotOwnedByASharedPointerRefusesToStartAndStaysStopped) {
+  NamedController loose("loose");
+  try {
+    loose.Start();
+    FAIL() << "a controller without an owner started";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("std::shared_ptr"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(loose.running);
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), nullptr);
+}
+
 TEST_F(GameManagerTest, ControllersTickLastRegisteredFirstAndMaySelfUnregister) {
   auto a = std::make_shared<NamedController>("A");
   auto b = std::make_shared<NamedController>("B");
