@@ -130,7 +130,7 @@ void BM_RejectHugeFileOfLongIntegers(benchmark::State& state) {
   for (auto _ : state) {
     bool refused = false;
     try {
-      engine::Deserialize<BenchPlayerRecord>(text, SaveDataHelper::SerializerSettings());
+      engine::Deserialize<SaveDataPlayer>(text, SaveDataHelper::SerializerSettings());
     } catch (const engine::JsonError&) {
       refused = true;
     }
