@@ -3,6 +3,7 @@
 #include "Engine/Platform/Application.h"
 #include "Runtime/Common/SaveData.h"
 #include "Runtime/Core/CoreController.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ void ThimbleworthProjectController::Start() {
 }
 
 void ThimbleworthProjectController::StartUp() {
-  auto* menu = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<Quilmar::UIWindow>(
-      "UI_Mainmenu");
-  if (!menu) throw std::runtime_error("the window 'UI_Mainmenu' is not a window");
+  auto* menu =
+      Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<UI_Mainmenu>("UI_Mainmenu");
+  if (!menu) throw std::runtime_error("the window 'UI_Mainmenu' is not a UI_Mainmenu");
   menu->Show();
 }
 
