@@ -319,6 +319,10 @@ TEST_F(SkeletonTest, ContentThatDoesNotFitNamesTheFileAndMember) {
       {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "timelines": [{"slot": "a", "property": "turn",
            "keys": []}]}]})",
        "keys a bone"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": [{"name": "x",
+           "timelines": [{"slot": "s", "property": "shows", "keys": [{"v": "nothing"}]}]}]})",
+       "keys[0].v"},
+      {R"({"mixDuration": -1, "bones": [{"name": "a"}]})", "mixDuration"},
       {R"({"bones": [{"name": "a"}] )", "broken.skeleton"},
   };
   for (const Case& c : cases) {
@@ -341,6 +345,34 @@ TEST_F(SkeletonTest, SkeletonFilesLoadByTheirContentPath) {
   EXPECT_EQ(loaded->bones.size(), 3u);
   EXPECT_EQ(loaded->skins.size(), 4u);
   EXPECT_EQ(loaded, AssetCatalogue::LoadAsset<SkeletonData>("Art/Arm.skeleton")) << "loaded once and kept";
+}
+
+class CatSkeletonTest : public testing_support::TestWorld {};
+
+// The cat as the rows show it: every cat data asset has a skin of its own name, and the looks
+// the animator plays are all there.
+TEST_F(CatSkeletonTest, HasASkinPerCatAndItsLooks) {
+  auto cat = AssetCatalogue::LoadAsset<SkeletonData>("Art/Cat/Cat.skeleton");
+  ASSERT_NE(cat, nullptr);
+  auto cats = AssetCatalogue::LoadResourceLocations("Cat");
+  ASSERT_TRUE(cats.has_value());
+  ASSERT_EQ(cats->size(), 3u);
+  for (const auto& location : *cats) EXPECT_NE(cat->FindSkin(location.primaryKey), nullptr) << location.primaryKey;
+  for (const char* look : {"idle", "idle_look", "type", "tired"}) EXPECT_NE(cat->FindAnimation(look), nullptr) << look;
+  for (const auto& skin : cat->skins)
+    for (const auto& [key, part] : skin->attachments()) EXPECT_TRUE(part->sprite->valid()) << part->name;
+
+  // A skin changes the look: the orange cat's head is not the black cat's.
+  Skeleton skeleton(cat);
+  skeleton.SetSkin("阿橘");
+  skeleton.SetSlotsToSetupPose();
+  const Attachment* orange = skeleton.FindSlot("head")->attachment;
+  skeleton.SetSkin("煤球");
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_NE(skeleton.FindSlot("head")->attachment, orange);
+  EXPECT_EQ(skeleton.FindSlot("keyboard")->attachment,
+            cat->defaultSkin->GetAttachment(cat->FindSlot("keyboard"), "keyboard"))
+      << "shared parts come from the default skin";
 }
 
 }  // namespace
