@@ -210,9 +210,14 @@ GameObject* AssetDatabase::BuildTree(JsonValue json, Scene& scene, ContentReader
       const ClassInfo* cls = TypeRegistry::Find(t.text());
       if (!cls || !cls->isComponent) reader.Fail(here + ".components", "'" + t.text() + "' is not a component class");
       if (cls->IsA(&ClassOf<Transform>())) reader.Fail(here + ".components", "give the transform under \"transform\"");
-      Component* component = object->AddComponent(*cls);
+      Component* component = object->AddListedComponent(*cls);
       reader.ReadObject(*cls, dynamic_cast<void*>(component), c, here + "." + cls->name, {"$type"});
     }
+  }
+  try {
+    object->AddMissingPartners();
+  } catch (const SceneError& e) {
+    reader.Fail(here + ".components", e.what());
   }
   if (JsonValue children = json.Find("children"); children.valid()) {
     if (!children.isArray()) reader.Fail(here + ".children", "expected an array");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RequiredComponents.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -56,9 +58,27 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  AttachPartners(*component, {});
+  return AttachOnly(std::move(component));
+}
+
+void GameObject::AttachPartners(const Component& component, std::vector<const Component*> pending) {
+  pending.push_back(&component);
+  for (const auto* r : RequiredComponents::Missing(*this, component, pending)) {
+    if (!r->create) throw SceneError(RequiredComponents::Describe(*r, *this) + ", and one cannot be added");
+    std::unique_ptr<Component> partner(r->create());
+    AttachPartners(*partner, pending);
+    AttachOnly(std::move(partner));
+  }
+}
+
+Component* GameObject::AttachOnly(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  // A partner that comes back lets the components that lost theirs run again.
+  for (const auto& other : components_)
+    if (other->partnerMissing_ && RequiredComponents::Missing(*this, *other).empty()) other->partnerMissing_ = false;
   World& world = World::current();
   world.Register(c);
   if (activeInHierarchy()) {
@@ -69,7 +89,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   return c;
 }
 
-Component* GameObject::AddComponent(const ClassInfo& cls) {
+std::unique_ptr<Component> GameObject::Make(const ClassInfo& cls) {
   if (!cls.isComponent || !cls.create) throw SceneError("'" + cls.name + "' is not a component class");
   void* raw = cls.create();
   auto* component = static_cast<Component*>(cls.UpcastTo(raw, &ClassOf<Component>()));
@@ -77,7 +97,29 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
     cls.destroy(raw);
     throw SceneError("'" + cls.name + "' does not name its base classes up to Component");
   }
-  return Attach(std::unique_ptr<Component>(component));
+  return std::unique_ptr<Component>(component);
+}
+
+Component* GameObject::AddComponent(const ClassInfo& cls) {
+  return Attach(Make(cls));
+}
+
+Component* GameObject::AddListedComponent(const ClassInfo& cls) {
+  if (activeInHierarchy()) throw SceneError("'" + path() + "' is live: add its components with AddComponent");
+  return AttachOnly(Make(cls));
+}
+
+void GameObject::AddMissingPartners() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    const size_t before = components_.size();
+    AttachPartners(*components_[i], {});
+    const size_t added = components_.size() - before;
+    if (added == 0) continue;
+    // Appended at the end; they go just before the component that needs them.
+    std::rotate(components_.begin() + static_cast<std::ptrdiff_t>(i),
+                components_.begin() + static_cast<std::ptrdiff_t>(before), components_.end());
+    i += added;
+  }
 }
 
 GameObject* GameObject::Find(const std::string& path) const {
@@ -114,7 +156,15 @@ void GameObject::Destroy(GameObject* object) {
 void GameObject::Destroy(Component* component) {
   if (!component || !component->alive()) return;
   if (component == component->gameObject()->transform_) throw SceneError("a transform cannot be destroyed on its own");
+  GameObject* object = component->gameObject();
   World::current().DestroyComponent(component, true);
+  for (const auto& other : object->components_) {
+    if (other->partnerMissing_ || !other->alive()) continue;
+    auto missing = RequiredComponents::Missing(*object, *other);
+    if (missing.empty()) continue;
+    other->partnerMissing_ = true;
+    Log::Error(RequiredComponents::Describe(*missing.front(), *object) + "; it is not called until one is added");
+  }
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -157,10 +207,11 @@ static GameObject* CloneTree(const GameObject* original, Scene* scene, CloneMap&
     const Component* c = original->components()[i].get();
     if (!c->alive()) continue;
     const ClassInfo& cls = ComponentClass(c);
-    Component* added = copy->AddComponent(cls);
+    Component* added = copy->AddListedComponent(cls);
     CopyFields(cls, dynamic_cast<void*>(added), dynamic_cast<const void*>(c));
     map[c] = added;
   }
+  copy->AddMissingPartners();
   for (Transform* child : original->transform()->children()) {
     if (!child->gameObject()->alive()) continue;
     GameObject* childCopy = CloneTree(child->gameObject(), scene, map);

@@ -123,7 +123,9 @@ void InputManager::Update() {
   if (selected && selected->GetComponent<engine::Button>()) events.SetSelectedGameObject(nullptr);
 }
 
-void InputManager::Reflect(engine::ClassBuilder<InputManager>& b) { b.Base<engine::Component>(); }
+void InputManager::Reflect(engine::ClassBuilder<InputManager>& b) {
+  b.Base<engine::Component>().Requires<engine::PlayerInput>();
+}
 
 }  // namespace Quilmar
 
