@@ -58,6 +58,13 @@ class AssetDatabase {
 
   static std::string ReadTextFile(const std::filesystem::path& file);
 
+  // The catalogue file of `key`, nullopt when the key is not in the catalogue.
+  std::optional<std::filesystem::path> FileOfKey(const std::string& key);
+  // Content files being built right now, outermost first, so that a template nested in itself
+  // is caught: whether `file` is one of them, and "A.json → B.json → A.json" up to it.
+  bool IsBuilding(const std::filesystem::path& file) const;
+  std::string BuildingChain(const std::filesystem::path& file) const;
+
  private:
   void Index();
   bool indexed_ = false;
@@ -65,6 +72,7 @@ class AssetDatabase {
   std::unordered_map<std::string, size_t> byKey_;
   std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;     // by catalogue key or path
   std::unordered_map<std::string, std::shared_ptr<Asset>> resources_;  // by resource name
+  std::vector<std::filesystem::path> building_;
 };
 
 }  // namespace engine
