@@ -1,24 +1,28 @@
 // Thimbleworth: parses the command line, boots the engine with the first scene, runs the loop.
+#include <SDL.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include <SDL.h>
-
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/SceneManager.h"
+#include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SdlRunner.h"
 #include "Engine/Platform/SdlVibration.h"
+#include "Engine/Platform/SoftwareScreen.h"
 #include "Engine/Platform/Vibration.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/SdlRenderer.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
 
@@ -37,6 +41,19 @@ void Boot(const std::string& window) {
   });
 }
 
+// The last of `frames` frames is written to `screenshot` (when given) just before it is shown.
+template <class Runner>
+int RunFrames(Runner& runner, int frames, const std::string& screenshot, bool& saved) {
+  if (screenshot.empty()) return runner.Run(frames);
+  int run = runner.Run(frames - 1);
+  if (run < frames - 1) return run;  // quit early: there is no last frame to take
+  engine::World::current().Service<engine::Display>().CaptureNextFrame([&](engine::Renderer& renderer) {
+    auto* sdl = dynamic_cast<engine::SdlRenderer*>(&renderer);
+    saved = sdl && sdl->SaveScreenshot(screenshot);
+  });
+  return run + runner.Run(1);
+}
+
 void PrintHelp() {
   std::cout << "Thimbleworth " << engine::Application::version() << "\n"
             << "Usage: thimbleworth [options]\n"
@@ -45,17 +62,9 @@ void PrintHelp() {
             << "  --data-dir DIR    folder for saves and the log (or THIMBLEWORTH_DATA_DIR)\n"
             << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
             << "  --window KEY      also open the window of that key at start (e.g. UI_Staff)\n"
+            << "  --screenshot FILE write the last frame of a --frames run to FILE as PNG\n"
+            << "                    (headless too: then drawn in software at 1280x720)\n"
             << "  --help            show this help\n";
-}
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* env = std::getenv("THIMBLEWORTH_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth")) {
-    std::filesystem::path path(pref);
-    SDL_free(pref);
-    return path;
-  }
-  return std::filesystem::current_path() / "thimbleworth-data";
 }
 
 }  // namespace
@@ -66,6 +75,7 @@ int main(int argc, char** argv) {
   std::filesystem::path dataDir;
   std::string font;
   std::string window;
+  std::string screenshot;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -95,17 +105,23 @@ int main(int argc, char** argv) {
       font = value("--font");
     } else if (arg == "--window") {
       window = value("--window");
+    } else if (arg == "--screenshot") {
+      screenshot = value("--screenshot");
     } else {
       std::cerr << "thimbleworth: unknown option '" << arg << "' (see --help)\n";
       return 2;
     }
   }
 
-  if (dataDir.empty()) dataDir = DefaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::cerr << "thimbleworth: cannot use the data folder " << dataDir << ": " << ec.message() << "\n";
+  if (!screenshot.empty() && frames < 1) {
+    std::cerr << "thimbleworth: --screenshot needs --frames N (at least 1)\n";
+    return 2;
+  }
+
+  try {
+    dataDir = engine::FileService::PrepareDataFolder(dataDir, engine::Application::UserDataFolder());
+  } catch (const std::system_error& e) {
+    std::cerr << "thimbleworth: " << e.what() << "\n";
     return 1;
   }
   engine::Paths::SetPersistentDataPath(dataDir);
@@ -114,24 +130,45 @@ int main(int argc, char** argv) {
   if (!font.empty()) engine::Font::SetOverridePath(font);
 
   int run = 0;
+  bool saved = false;
+  bool answered = true;
   {
     engine::World world;
     engine::AudioSystem::Open(headless);
     if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
+    // The end of a --frames run quits as closing the window does: the game saves first.
+    auto finish = [&] {
+      if (!engine::Application::IsQuitRequested()) answered = engine::Application::RequestQuit();
+    };
     if (headless) {
+      std::unique_ptr<engine::SoftwareScreen> screen;
+      if (!screenshot.empty()) {
+        screen = std::make_unique<engine::SoftwareScreen>(world, 1280, 720);
+        if (!screen->valid()) return 1;
+      }
       Boot(window);
       engine::HeadlessRunner runner(world);
-      run = runner.Run(frames < 0 ? INT32_MAX : frames);
+      run = RunFrames(runner, frames < 0 ? INT32_MAX : frames, screenshot, saved);
+      finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
       Boot(window);
-      run = runner.Run(frames);
+      run = RunFrames(runner, frames, screenshot, saved);
+      finish();
+      if (!engine::Application::failure().empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                 static_cast<SDL_Window*>(runner.window()));
     }
   }
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
-  engine::Log::Info("quit after " + std::to_string(run) + " frames");
+  const bool failed = !engine::Application::failure().empty() || !answered;
+  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
   engine::Log::SetFile("");
-  return 0;
+  if (!screenshot.empty() && !saved) {
+    std::cerr << "thimbleworth: no screenshot was written to " << screenshot << "\n";
+    return 1;
+  }
+  return failed ? 1 : 0;
 }

@@ -166,6 +166,31 @@ void BM_LoadLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLateGame)->Unit(benchmark::kMicrosecond);
 
+// A hand-made 50 MB player file whose long text comes before N integers too long for a double,
+// refused at the end for a fraction where the catcoins go. Reading must stay one pass over the
+// text whatever N: a parser restarted at each long integer would cross the 50 MB N times.
+void BM_RejectHugeFileOfLongIntegers(benchmark::State& state) {
+  SaveBenchWorld bench;
+  const auto count = static_cast<size_t>(state.range(0));
+  std::string numbers;
+  for (size_t i = 0; i < count; ++i) numbers += (i ? "," : "") + std::string(400, '9');
+  std::string text = R"({"pad":")";
+  text += std::string((50u << 20) - numbers.size() - 48, 'x');
+  text += R"(","junk":[)" + numbers + R"(],"catCoins":1.5})";
+  for (auto _ : state) {
+    bool refused = false;
+    try {
+      engine::Deserialize<BenchPlayerRecord>(text, SaveDataHelper::SerializerSettings());
+    } catch (const engine::JsonError&) {
+      refused = true;
+    }
+    if (!refused) state.SkipWithError("the file was not refused");
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RejectHugeFileOfLongIntegers)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 ENGINE_REGISTER(BenchPlayerRecord)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 
 namespace engine {
 

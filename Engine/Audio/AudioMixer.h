@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioMixerGroup.h"
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 
 namespace engine {
 template <class T>

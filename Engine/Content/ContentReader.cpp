@@ -1,16 +1,17 @@
 #include "Engine/Content/ContentReader.h"
 
+#include <utf8.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <utf8.h>
 
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/FieldWalk.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Reflection/ClassBuilder.h"
-#include "Engine/Reflection/FieldWalk.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Content/JsonDocument.h"
-#include "Engine/Reflection/ClassInfo.h"
+#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 

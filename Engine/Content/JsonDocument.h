@@ -16,6 +16,12 @@ enum class JsonType : uint8_t { Null, Bool, Number, String, Array, Object };
 
 class JsonDocument;
 
+struct JsonParseOptions {
+  // An escaped surrogate half without its partner ("\ud800") reads as U+FFFD instead of
+  // failing the text (saves; content stays strict).
+  bool loneSurrogatesAsReplacement = false;
+};
+
 // A read-only view of one value of a JsonDocument. Numbers keep their source text, so big
 // integers and the difference between 6 and 6.0 survive.
 class JsonValue {
@@ -69,8 +75,9 @@ class JsonValue {
 // nor huge input can exhaust the stack.
 class JsonDocument {
  public:
-  // Exactly one value with nothing but white space after it; otherwise throws JsonError.
-  static JsonDocument Parse(std::string_view text);
+  // Exactly one value with nothing but white space after it; otherwise throws JsonError. One
+  // pass: numbers of any length and exponent keep their text.
+  static JsonDocument Parse(std::string_view text, const JsonParseOptions& options = {});
   JsonValue root() const { return JsonValue(this, 0); }
 
  private:

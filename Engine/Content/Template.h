@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
 

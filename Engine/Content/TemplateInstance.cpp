@@ -7,8 +7,8 @@
 #include "Engine/Content/Template.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/TreeCopy.h"
 #include "Engine/Reflection/ClassBuilder.h"
-#include "Engine/Reflection/TreeCopy.h"
 
 namespace engine {
 namespace {

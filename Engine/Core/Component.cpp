@@ -2,11 +2,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Reflection/ClassBuilder.h"
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+  return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
   static const std::string none;
@@ -17,16 +18,14 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!alive() || !gameObject_ || !awoken_) return;
-  if (enabled && gameObject_->activeInHierarchy()) World::current().EnableComponent(this);
-  else if (!enabled) World::current().DisableComponent(this);
+  if (enabled && gameObject_->activeInHierarchy())
+    World::current().EnableComponent(this);
+  else if (!enabled)
+    World::current().DisableComponent(this);
 }
 
 bool Component::isActiveAndEnabled() const {
   return alive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-void Component::Reflect(ClassBuilder<Component>& b) { b.Private("enabled", &Component::enabled_); }
-
 }  // namespace engine
-
-ENGINE_REGISTER(engine::Component)

@@ -2,30 +2,42 @@
 
 #include <algorithm>
 
+#include "Engine/Core/ClassInfo.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RequiredComponents.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
-#include "Engine/Reflection/ClassBuilder.h"
 
 namespace engine {
+namespace {
+// Core's own classes register from Reflection, which sits above Core.
+template <class T>
+const ClassInfo& RegisteredClass() {
+  static const ClassInfo* info = TypeRegistry::Find(std::type_index(typeid(T)));
+  if (!info) throw SceneError(std::string("the class ") + typeid(T).name() + " is not registered");
+  return *info;
+}
+}  // namespace
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
-GameObject::~GameObject() { MarkDestroyed(); }
+GameObject::~GameObject() {
+  MarkDestroyed();
+}
 
 GameObject* GameObject::Create(const std::string& name) {
-  return Create(name, ClassOf<Transform>(), &World::current().activeScene());
+  return Create(name, RegisteredClass<Transform>(), &World::current().activeScene());
 }
 
 GameObject* GameObject::Create(const std::string& name, const ClassInfo& transformClass, Scene* scene) {
   World& world = World::current();
   if (!scene) scene = &world.activeScene();
-  if (!transformClass.IsA(&ClassOf<Transform>()) || !transformClass.create)
+  if (!transformClass.IsA(&RegisteredClass<Transform>()) || !transformClass.create)
     throw SceneError("'" + transformClass.name + "' is not a transform class");
   GameObject* object = world.NewObject(name, scene);
   void* raw = transformClass.create();
-  auto* transform = static_cast<Transform*>(transformClass.UpcastTo(raw, &ClassOf<Transform>()));
+  auto* transform = static_cast<Transform*>(transformClass.UpcastTo(raw, &RegisteredClass<Transform>()));
   object->transform_ = transform;
   object->Attach(std::unique_ptr<Component>(transform));
   return object;
@@ -53,8 +65,10 @@ void GameObject::SetActive(bool active) {
   const bool was = activeInHierarchy();
   activeSelf_ = active;
   const bool now = activeInHierarchy();
-  if (!was && now) World::current().ActivateTree(this);
-  else if (was && !now) World::current().DeactivateTree(this);
+  if (!was && now)
+    World::current().ActivateTree(this);
+  else if (was && !now)
+    World::current().DeactivateTree(this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
@@ -92,7 +106,7 @@ Component* GameObject::AttachOnly(std::unique_ptr<Component> component) {
 std::unique_ptr<Component> GameObject::Make(const ClassInfo& cls) {
   if (!cls.isComponent || !cls.create) throw SceneError("'" + cls.name + "' is not a component class");
   void* raw = cls.create();
-  auto* component = static_cast<Component*>(cls.UpcastTo(raw, &ClassOf<Component>()));
+  auto* component = static_cast<Component*>(cls.UpcastTo(raw, &RegisteredClass<Component>()));
   if (!component) {
     cls.destroy(raw);
     throw SceneError("'" + cls.name + "' does not name its base classes up to Component");

@@ -63,7 +63,7 @@ class GameObject final : public Object {
   // copy keeps the original's local placement (or its world placement with worldPositionStays);
   // without one it lands at the root of the active scene at the original's world placement.
   // The copy's active components wake before this returns. (Defined with the tree copy, in
-  // Engine/Reflection/TreeCopy.cpp.)
+  // Engine/Core/TreeCopy.cpp.)
   static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                                  bool worldPositionStays = false);
   // The same for the object of `component`; returns the copy's matching component.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
-#include "Engine/Reflection/ClassBuilder.h"
 
 namespace engine {
 
@@ -19,7 +19,9 @@ size_t Transform::GetSiblingIndex() const {
   return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(SIZE_MAX);
+}
 
 void Transform::SetSiblingIndex(size_t index) {
   auto move = [index](auto& list, auto* item) {
@@ -28,8 +30,10 @@ void Transform::SetSiblingIndex(size_t index) {
     list.erase(it);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), item);
   };
-  if (parent_) move(parent_->children_, this);
-  else move(gameObject()->scene()->roots_, gameObject());
+  if (parent_)
+    move(parent_->children_, this);
+  else
+    move(gameObject()->scene()->roots_, gameObject());
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -68,8 +72,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
 
   const bool now = object->activeInHierarchy();
-  if (!was && now) World::current().ActivateTree(object);
-  else if (was && !now) World::current().DeactivateTree(object);
+  if (!was && now)
+    World::current().ActivateTree(object);
+  else if (was && !now)
+    World::current().DeactivateTree(object);
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -86,13 +92,17 @@ void Transform::SetPosition(const glm::vec3& world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
   localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -110,13 +120,4 @@ glm::quat Transform::Euler(const glm::vec3& degrees) {
   return qy * qx * qz;
 }
 
-void Transform::Reflect(ClassBuilder<Transform>& b) {
-  b.Base<Component>()
-      .Field("localPosition", &Transform::localPosition)
-      .Field("localRotation", &Transform::localRotation)
-      .Field("localScale", &Transform::localScale);
-}
-
 }  // namespace engine
-
-ENGINE_REGISTER(engine::Transform)

@@ -40,6 +40,8 @@ class World {
 
   static World& current();
   static bool exists();
+  // True while the world's destructor takes its scenes down.
+  bool tearingDown() const { return tearingDown_; }
 
   // Runs one frame of `frameTime` seconds (see FramePhase).
   void Step(float frameTime);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Input/InputActionMap.h"
 
 namespace engine {

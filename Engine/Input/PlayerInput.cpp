@@ -100,7 +100,9 @@ void PlayerInput::OnEnable() {
 void PlayerInput::OnDisable() {
   if (hook_) World::current().RemoveHook(hook_);
   hook_ = 0;
-  if (InputActionMap* map = currentActionMap()) map->Disable(emit_);
+  // Quitting with a key held reports nothing: the listeners may already be gone.
+  if (InputActionMap* map = currentActionMap())
+    map->Disable(World::current().tearingDown() ? InputAction::Emit() : emit_);
 }
 
 void PlayerInput::OnDestroy() {

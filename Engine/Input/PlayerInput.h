@@ -12,8 +12,10 @@ namespace engine {
 // A player's input: works on its own copy of an actions asset, with one current action map,
 // and reports every callback of every action of that map through onActionTriggered, in the
 // input phase of each frame (events in arrival order). A button action reports started then
-// performed on the press and cancelled on the release. A subscriber that throws is logged at
-// error level; the other subscribers and the next callbacks run normally.
+// performed on the press and cancelled on the release; disabling the player cancels what is
+// in progress, except while the world is torn down, when nothing is reported. A subscriber
+// that throws is logged at error level; the other subscribers and the next callbacks run
+// normally.
 class PlayerInput : public Component {
  public:
   // A multicast of callbacks. Subscribers added during a callback hear the next one; removed

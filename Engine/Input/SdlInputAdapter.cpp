@@ -146,9 +146,9 @@ void BeginInputFrame() {
   InputState::BeginFrame();
 }
 
-void TranslateSdlEvent(const void* sdlEvent) {
-  if (!sdlEvent) return;
-  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+void TranslateSdlEvent(const SDL_Event* event) {
+  if (!event) return;
+  const SDL_Event& e = *event;
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -39,6 +39,11 @@ const SerializerSettings& PlainSerializerSettings() {
 bool IsBlankJson(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
+JsonParseOptions SaveParseOptions() {
+  JsonParseOptions options;
+  options.loneSurrogatesAsReplacement = true;
+  return options;
+}
 }  // namespace detail
 
 namespace {
@@ -224,8 +229,8 @@ class Writer {
   }
 
   void Escaped(std::string_view utf8) {
-    static const char kHex[] = "0123456789abcdef";
-    for (char ch : utf8) {
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      const char ch = utf8[i];
       const auto c = static_cast<unsigned char>(ch);
       switch (c) {
         case '"':
@@ -250,15 +255,23 @@ class Writer {
           out += "\\t";
           break;
         default:
-          if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+          if (c < 0x20 || c == 0x7f) {
+            Escape(c);
+          } else if (c == 0xc2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9f) {
+            // U+0080 to U+009F, the C1 controls (the text is valid UTF-8 here, so a trail byte follows)
+            Escape(static_cast<unsigned char>(utf8[++i]));
           } else {
             out += ch;
           }
       }
     }
+  }
+
+  void Escape(unsigned char c) {
+    static const char kHex[] = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
   }
 
   void String(std::string_view utf8) {
@@ -436,6 +449,13 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
+// A number in a string may carry a plus sign, but only in front of its digits: "+-5" is no
+// number (without this, the sign after it would be read).
+std::string_view WithoutPlus(std::string_view s) {
+  if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+  return s;
+}
+
 bool AllDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -509,8 +529,7 @@ class Reader {
       return t;
     }
     if (!json.isString()) Expected("a whole number", json);
-    std::string_view t = Trim(json.text());
-    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    std::string_view t = WithoutPlus(Trim(json.text()));
     if (!AllDigits(!t.empty() && t[0] == '-' ? t.substr(1) : t)) Fail("'" + json.text() + "' is not a whole number");
     return t;
   }
@@ -534,8 +553,7 @@ class Reader {
       if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
       if (s == "Infinity") return std::numeric_limits<F>::infinity();
       if (s == "-Infinity") return -std::numeric_limits<F>::infinity();
-      t = Trim(s);
-      if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+      t = WithoutPlus(Trim(s));
       if (t.empty() || t.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
         Fail("'" + s + "' is not a number");
     } else {

@@ -78,6 +78,7 @@ namespace detail {
 const SerializerSettings& PlainSerializerSettings();
 // Whether `text` holds no value at all (empty or white space).
 bool IsBlankJson(std::string_view text);
+JsonParseOptions SaveParseOptions();
 }  // namespace detail
 
 // Writes `value` as its runtime class when that is a registered class (so a record may be
@@ -103,7 +104,7 @@ std::string Serialize(const T& value) {
 template <class T>
 std::shared_ptr<T> Deserialize(std::string_view text, const SerializerSettings& settings) {
   if (detail::IsBlankJson(text)) return nullptr;
-  JsonDocument doc = JsonDocument::Parse(text);
+  JsonDocument doc = JsonDocument::Parse(text, detail::SaveParseOptions());
   if (doc.root().isNull()) return nullptr;
   auto object = std::make_shared<T>();
   ReadInto(ClassOf<T>(), object.get(), doc.root(), settings);

@@ -5,16 +5,70 @@
 #include <cctype>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
 bool gQuit = false;
+std::string gFailure;
+
+// Per world, so a handler that reaches into the world's objects never outlives them.
+struct QuitHandler {
+  std::function<void()> answer;
+};
+}  // namespace
+
+void Application::Quit() {
+  gQuit = true;
+}
+bool Application::IsQuitRequested() {
+  return gQuit;
+}
+void Application::ResetQuitRequest() {
+  gQuit = false;
+  gFailure.clear();
 }
 
-void Application::Quit() { gQuit = true; }
-bool Application::IsQuitRequested() { return gQuit; }
-void Application::ResetQuitRequest() { gQuit = false; }
-std::string Application::version() { return THIMBLEWORTH_VERSION; }
+bool Application::RequestQuit() {
+  bool answered = true;
+  if (World::exists()) {
+    if (auto* handler = World::current().FindService<QuitHandler>(); handler && handler->answer) {
+      answered = false;
+      const auto answer = handler->answer;  // the handler may replace itself
+      World::Guarded("answering the request to quit", [&] {
+        answer();
+        answered = true;
+      });
+    }
+  }
+  Quit();
+  return answered;
+}
+
+void Application::SetQuitHandler(std::function<void()> handler) {
+  World::current().Service<QuitHandler>().answer = std::move(handler);
+}
+
+void Application::Fail(const std::string& reason) {
+  Log::Error(reason);
+  if (gFailure.empty()) gFailure = reason;
+  Quit();
+}
+
+const std::string& Application::failure() {
+  return gFailure;
+}
+std::string Application::version() {
+  return THIMBLEWORTH_VERSION;
+}
+
+std::optional<std::filesystem::path> Application::UserDataFolder() {
+  char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth");
+  if (!pref) return std::nullopt;
+  std::filesystem::path path(pref);
+  SDL_free(pref);
+  return path;
+}
 
 namespace {
 Application::UrlOpener& Opener() {
@@ -48,6 +102,8 @@ bool Application::OpenURL(const std::string& url) {
   return true;
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+  Opener() = std::move(opener);
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "Engine/Platform/Display.h"
 
+#include <utility>
+
 #include "Engine/Core/World.h"
 #include "Engine/Render/Renderer.h"
 
@@ -13,7 +15,9 @@ Display::Display() {
     renderer_->Clear(Color{0.93f, 0.90f, 0.84f, 1.0f});
   });
   presentHook_ = world.AddHook(FramePhase::Present, [this] {
-    if (renderer_) renderer_->Present();
+    if (!renderer_) return;
+    if (capture_) std::exchange(capture_, nullptr)(*renderer_);
+    renderer_->Present();
   });
 }
 
@@ -24,6 +28,8 @@ Display::~Display() {
   }
 }
 
-void Display::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Display::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 
 SdlRunner::~SdlRunner() {
   if (World::exists()) World::current().Service<Display>().SetRenderer(nullptr);
-  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -43,7 +43,7 @@ bool SdlRunner::Open(const std::string& title, int width, int height) {
 }
 
 int SdlRunner::Run(int frames) {
-  auto* window = static_cast<SDL_Window*>(window_);
+  SDL_Window* window = window_;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   int run = 0;
@@ -51,7 +51,7 @@ int SdlRunner::Run(int frames) {
     BeginInputFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) Application::Quit();
+      if (event.type == SDL_QUIT && !Application::IsQuitRequested()) Application::RequestQuit();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         int w = event.window.data1, h = event.window.data2;
         if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &w, &h);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct SDL_Window;
+
 namespace engine {
 
 class World;
@@ -15,10 +17,12 @@ class SdlRunner {
   bool Open(const std::string& title, int width, int height);
   // Runs until quit, or `frames` frames when frames >= 0; returns the number of frames run.
   int Run(int frames = -1);
+  // The SDL_Window, for a message box over it; nullptr before Open.
+  void* window() const { return window_; }
 
  private:
   World& world_;
-  void* window_ = nullptr;
+  SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
 };
 

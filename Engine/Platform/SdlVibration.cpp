@@ -37,7 +37,7 @@ void SdlVibration::Play(float duration, float intensity, float) {
   if (!haptic_ || !(duration > 0.0f)) return;
   const float strength = std::clamp(intensity, 0.0f, 1.0f);
   const auto ms = static_cast<Uint32>(std::lround(duration * 1000.0f));
-  SDL_HapticRumblePlay(haptic_, strength, std::max<Uint32>(ms, 1));
+  if (SDL_HapticRumblePlay(haptic_, strength, std::max<Uint32>(ms, 1)) == 0) ++rumbles_;
 }
 
 }  // namespace engine

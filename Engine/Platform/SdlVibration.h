@@ -15,10 +15,13 @@ class SdlVibration : public Vibration {
   ~SdlVibration() override;
   void Play(float duration, float intensity, float sharpness) override;
   bool hasDevice() const { return haptic_ != nullptr; }
+  // How many buzzes the device has taken.
+  int rumbles() const { return rumbles_; }
 
  private:
   _SDL_Haptic* haptic_ = nullptr;
   bool subsystem_ = false;
+  int rumbles_ = 0;
 };
 
 }  // namespace engine

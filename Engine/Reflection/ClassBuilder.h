@@ -30,13 +30,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Core/BigInteger.h"
+#include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/RequiredComponents.h"
-#include "Engine/Reflection/ClassInfo.h"
 
 namespace engine {
 

@@ -115,7 +115,7 @@ Font::~Font() {
     if (face) TTF_CloseFont(face);
 }
 
-void* Font::Face(int pixelSize) {
+TTF_Font* Font::Face(int pixelSize) {
   if (!valid_) return nullptr;
   pixelSize = ClampSize(pixelSize);
   auto it = faces_->bySize.find(pixelSize);
@@ -132,7 +132,7 @@ void* Font::Face(int pixelSize) {
 }
 
 Font::Metrics Font::metrics(int pixelSize) {
-  auto* face = static_cast<TTF_Font*>(Face(pixelSize));
+  TTF_Font* face = Face(pixelSize);
   if (!face) {
     int px = ClampSize(pixelSize);
     return {px * 15 / 16, -px / 4, px * 19 / 16};
@@ -143,7 +143,7 @@ Font::Metrics Font::metrics(int pixelSize) {
 bool Font::Rasterise(char32_t codepoint, int pixelSize, Bitmap& out) {
   out.width = out.height = out.offsetX = out.offsetY = 0;
   out.pixels.clear();
-  auto* face = static_cast<TTF_Font*>(Face(pixelSize));
+  TTF_Font* face = Face(pixelSize);
   if (!face) {
     // Wide scripts take a full em, the rest half of one, so layouts still have a shape.
     int px = ClampSize(pixelSize);

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// SDL_ttf's own declaration, so that this header stays free of SDL.
+typedef struct _TTF_Font TTF_Font;
+
 namespace engine {
 
 // A font file opened through SDL2_ttf, one face per pixel size (opened on first use).
@@ -55,7 +58,7 @@ class Font {
 
  private:
   struct Faces;
-  void* Face(int pixelSize);  // TTF_Font*, or nullptr
+  TTF_Font* Face(int pixelSize);  // nullptr when the font cannot be opened
 
   std::string path_;
   bool valid_ = false;

@@ -5,10 +5,14 @@
 
 #include "Engine/Render/Renderer.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
 namespace engine {
 
-// Draws through SDL_Renderer (accelerated where the platform has it, else software). The
-// SDL objects are passed as void* so that this header stays free of SDL.
+// Draws through SDL_Renderer (accelerated where the platform has it, else software).
 class SdlRenderer final : public Renderer {
  public:
   struct Options {
@@ -16,18 +20,18 @@ class SdlRenderer final : public Renderer {
     bool vsync = true;
   };
 
-  // On a window made by the app's runner (an SDL_Window*). Null, with the error logged, when
+  // On a window made by the app's runner. Null, with the error logged, when
   // no renderer can be made for it.
-  static std::unique_ptr<SdlRenderer> ForWindow(void* sdlWindow, Options options);
-  static std::unique_ptr<SdlRenderer> ForWindow(void* sdlWindow) { return ForWindow(sdlWindow, Options{}); }
-  // Software rendering into an SDL_Surface*; needs no display (tests, benchmarks, shots).
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, Options options);
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window) { return ForWindow(window, Options{}); }
+  // Software rendering into a surface; needs no display (tests, benchmarks, shots).
   // The surface must outlive the renderer.
-  static std::unique_ptr<SdlRenderer> ForSurface(void* sdlSurface);
+  static std::unique_ptr<SdlRenderer> ForSurface(SDL_Surface* surface);
 
   ~SdlRenderer() override;
 
   glm::ivec2 outputSize() const override;
-  void* sdlRenderer() const { return renderer_; }  // SDL_Renderer*
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   // Writes what has been drawn this frame to a PNG file; call it before Present, since what
   // is on screen after presenting is undefined on some backends. False (logged) on failure.
@@ -45,11 +49,11 @@ class SdlRenderer final : public Renderer {
   void BackendPresent() override;
 
  private:
-  explicit SdlRenderer(void* renderer);
-  void* Texture(TextureId texture) const;
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  SDL_Texture* Texture(TextureId texture) const;
 
-  void* renderer_;               // SDL_Renderer*
-  std::vector<void*> textures_;  // SDL_Texture* by TextureId - 1; null once destroyed
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Texture*> textures_;  // by TextureId - 1; null once destroyed
   std::vector<TextureId> freeIds_;
 };
 

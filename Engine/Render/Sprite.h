@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 
 namespace engine {
 

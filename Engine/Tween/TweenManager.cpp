@@ -138,10 +138,10 @@ void TweenManager::Update(float deltaTime) {
     }
     if (!ended || t->dead) continue;
     t->dead = true;
-    if (!t->onComplete) continue;
-    std::function<void()> done = std::move(t->onComplete);
-    t->onComplete = nullptr;
-    World::Guarded(CompletionWhere(), done);
+    if (!t->onComplete) continue;  // none, or its owner is gone
+    OwnedCall<> done = std::move(t->onComplete);
+    t->onComplete = {};
+    World::Guarded(CompletionWhere(), [&done] { done(); });
   }
 
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }), tweens_.end());

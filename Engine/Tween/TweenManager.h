@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnedCall.h"
 #include "Engine/Tween/Ease.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class TweenRef;
 //
 // Contracts:
 // - A tween belongs to a target (a component or an object) and to that target's object, and
-//   stops silently, without its completion, once the target is destroyed.
+//   stops silently, without its completion, once the target is destroyed. A completion with an
+//   owner of its own (TweenRef::OnComplete) is skipped once that owner is destroyed.
 // - The start value is whatever the caller passes, read by the starter when the tween starts.
 // - A completion never runs inside the call that started the tween: the earliest is the next
 //   update, where a zero-length tween ends. The last update writes the end value exactly.
@@ -68,7 +70,7 @@ class TweenManager {
     glm::vec4 to{0.0f};
     Apply apply = nullptr;
     Setter setter;
-    std::function<void()> onComplete;
+    OwnedCall<> onComplete;  // skipped once its owner is gone
     bool dead = false;
   };
 

@@ -7,7 +7,18 @@ namespace engine {
 
 TweenRef& TweenRef::OnComplete(std::function<void()> fn) {
   if (TweenManager* m = Manager())
-    if (TweenManager::Tween* t = m->Find(id_)) t->onComplete = std::move(fn);
+    if (TweenManager::Tween* t = m->Find(id_))
+      if (Object* target = Object::Resolve(t->target)) t->onComplete = OwnedCall<>(target, std::move(fn));
+  return *this;
+}
+
+TweenRef& TweenRef::OnComplete(const Object* owner, std::function<void()> fn) {
+  return Attach(OwnedCall<>(owner, std::move(fn)));
+}
+
+TweenRef& TweenRef::Attach(OwnedCall<> completion) {
+  if (TweenManager* m = Manager())
+    if (TweenManager::Tween* t = m->Find(id_)) t->onComplete = std::move(completion);
   return *this;
 }
 

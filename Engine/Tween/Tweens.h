@@ -12,15 +12,13 @@
 
 namespace engine {
 
-class CanvasGroup;
 class Component;
 class GameObject;
-class Graphic;
-class RectTransform;
 class Transform;
 
 // Starters for the usual tweens, each from where its target stands now to `to`:
 //   Tweens::Scale(panel, 1.0f, 0.2f, Ease::OutBack).OnComplete([this] { _AfterShow(); });
+// (canvas properties have their starters beside the canvas, in Engine/UI/UITweens.h).
 // The tween belongs to the component it changes; Kill stops it. A missing target throws
 // MissingReferenceError.
 class Tweens {
@@ -35,36 +33,33 @@ class Tweens {
   static TweenRef LocalMoveX(Transform* target, float to, float duration, Ease ease = Ease::OutQuad);
   static TweenRef LocalMoveY(Transform* target, float to, float duration, Ease ease = Ease::OutQuad);
 
-  // Anchored position of a canvas rectangle: both axes, or one.
-  static TweenRef AnchorPos(RectTransform* target, const glm::vec2& to, float duration, Ease ease = Ease::OutQuad);
-  static TweenRef AnchorPosX(RectTransform* target, float to, float duration, Ease ease = Ease::OutQuad);
-  static TweenRef AnchorPosY(RectTransform* target, float to, float duration, Ease ease = Ease::OutQuad);
-  // A group fader's alpha.
-  static TweenRef Fade(CanvasGroup* target, float alpha, float duration, Ease ease = Ease::OutQuad);
-
-  // The colour of an image or label.
-  static TweenRef GraphicColor(Graphic* target, const Color& to, float duration, Ease ease = Ease::OutQuad);
-
   // Any float, vec2, vec3, vec4 or Color value reached through a getter (read once, now) and a
   // setter (called every update), belonging to `target`.
   template <class T>
   static TweenRef To(Handle<Component> target, std::function<T()> get, std::function<void(const T&)> set,
                      const std::type_identity_t<T>& to, float duration, Ease ease = Ease::OutQuad);
 
+  // A tween of `target` that `apply` moves to each value (a plain function: nothing to allocate).
+  using Apply = void (*)(Object* target, const glm::vec4& value);
+  static TweenRef Start(Component* target, const glm::vec4& from, const glm::vec4& to, float duration, Ease ease,
+                        Apply apply);
+
   // Stops every tween of the component, or of the object and all its components, where it stands
   // and without completing. Nothing (or nothing tweening) is nothing to stop. Returns how many.
   static int Kill(Component* target);
   static int Kill(GameObject* target);
 
- private:
-  static TweenRef StartCustom(Component* target, const glm::vec4& from, const glm::vec4& to, float duration, Ease ease,
-                              std::function<void(const glm::vec4&)> set);
-
+  // A value as the four floats a tween steps.
   static glm::vec4 Pack(float v) { return {v, 0.0f, 0.0f, 0.0f}; }
   static glm::vec4 Pack(const glm::vec2& v) { return {v, 0.0f, 0.0f}; }
   static glm::vec4 Pack(const glm::vec3& v) { return {v, 0.0f}; }
   static glm::vec4 Pack(const glm::vec4& v) { return v; }
   static glm::vec4 Pack(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+ private:
+  static TweenRef StartCustom(Component* target, const glm::vec4& from, const glm::vec4& to, float duration, Ease ease,
+                              std::function<void(const glm::vec4&)> set);
+
   template <class T>
   static T Unpack(const glm::vec4& v) {
     if constexpr (std::is_same_v<T, float>)

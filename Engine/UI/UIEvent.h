@@ -1,25 +1,34 @@
 #pragma once
-#include <functional>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/OwnedCall.h"
+
 namespace engine {
 
 // A multicast callback of the widgets (onClick, onValueChanged) with listeners added in code.
-//   int id = toggle->onValueChanged.AddListener([](bool on) { ... });
-// Invoke calls the listeners that were there when it began, in the order they were added: one
-// added or removed by a listener takes effect from the next Invoke. A throw leaves the rest of
-// that Invoke undone and reaches the caller (the event system logs it).
+// Every listener has an owner, a scene object or component, and lasts as long as it does:
+//   int id = toggle->onValueChanged.AddListener(this, &UI_Setting::OnVibrationToggled);
+//   button->onClick.AddListener(this, [this, index] { Buy(index); });
+// A listener whose owner has been destroyed is never called; Invoke drops it. Invoke calls the
+// listeners that were there when it began, in the order they were added: one added or removed
+// by a listener takes effect from the next Invoke. A throw leaves the rest of that Invoke
+// undone and reaches the caller (the event system logs it).
 template <class... Args>
 class UIEvent {
  public:
-  using Listener = std::function<void(Args...)>;
+  using Listener = OwnedCall<Args...>;
 
-  // Returns an id for RemoveListener.
-  int AddListener(Listener listener) {
-    entries_.push_back({nextId_, std::make_shared<const Listener>(std::move(listener))});
-    return nextId_++;
+  // Each returns an id for RemoveListener.
+  template <class T>
+  int AddListener(T* owner, void (T::*method)(Args...)) {
+    return Add(Listener(owner, method));
+  }
+  template <class F>
+  int AddListener(const Object* owner, F&& fn) {
+    return Add(Listener(owner, std::forward<F>(fn)));
   }
   void RemoveListener(int id) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -29,7 +38,10 @@ class UIEvent {
       }
   }
   void RemoveAllListeners() { entries_.clear(); }
-  size_t listenerCount() const { return entries_.size(); }
+  // Listeners whose owners are alive.
+  size_t listenerCount() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.fn->expired(); });
+  }
 
   void Invoke(Args... args) {
     // The snapshot keeps each listener alive through its own call even if it is removed.
@@ -39,16 +51,17 @@ class UIEvent {
     const bool outer = !invoking_;
     invoking_ = true;
     struct Reset {
-      bool& flag;
+      UIEvent& event;
       bool outer;
       std::vector<Entry>& used;
       ~Reset() {
         used.clear();
-        if (outer) flag = false;
+        if (outer) event.invoking_ = false;
+        if (event.expiredSeen_) event.DropExpired();
       }
-    } reset{invoking_, outer, snapshot};
+    } reset{*this, outer, snapshot};
     for (const Entry& e : snapshot)
-      if (*e.fn) (*e.fn)(args...);
+      if (!(*e.fn)(args...)) expiredSeen_ |= e.fn->expired();
   }
 
  private:
@@ -56,10 +69,20 @@ class UIEvent {
     int id;
     std::shared_ptr<const Listener> fn;
   };
+  int Add(Listener listener) {
+    entries_.push_back({nextId_, std::make_shared<const Listener>(std::move(listener))});
+    return nextId_++;
+  }
+  void DropExpired() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.fn->expired(); }),
+                   entries_.end());
+    expiredSeen_ = false;
+  }
   std::vector<Entry> entries_;
   std::vector<Entry> scratch_;
   int nextId_ = 1;
   bool invoking_ = false;
+  bool expiredSeen_ = false;
 };
 
 }  // namespace engine

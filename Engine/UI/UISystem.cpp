@@ -8,6 +8,7 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Affine2D.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Skeleton/SkeletonSystem.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -188,6 +189,8 @@ void UISystem::LayoutTree(Transform* node, const Rect& parentRect) {
 }
 
 void UISystem::Draw(Renderer& renderer) {
+  // World-space skeletons sit behind every canvas.
+  if (SkeletonSystem* skeletons = SkeletonSystem::Find()) skeletons->DrawWorld(renderer);
   for (Canvas* c : sorted_) {
     Transform* t = c->transform();
     const float alpha = GroupAlphaAbove(t);

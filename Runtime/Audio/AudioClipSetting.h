@@ -3,7 +3,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixerGroup.h"
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
 namespace Quilmar {

@@ -17,7 +17,9 @@ std::unique_ptr<ObjectPool<AudioController>> AudioController::CreatePool(engine:
   return pool;
 }
 
-void AudioController::Awake() { audioSource = GetComponent<engine::AudioSource>(); }
+void AudioController::Awake() {
+  audioSource = GetComponent<engine::AudioSource>();
+}
 
 bool AudioController::SetUp(const std::string& audioKey) {
   std::shared_ptr<AudioClipSetting> preset;
@@ -54,16 +56,21 @@ void AudioController::SetUp(const std::shared_ptr<AudioClipSetting>& preset) {
   source->spatialize = preset->spatialize;
 }
 
-void AudioController::Play() { audioSource->Play(); }
+void AudioController::Play() {
+  audioSource->Play();
+}
 
 void AudioController::PlayAt(const glm::vec3& position) {
   audioSource->Play();
   transform()->SetPosition(position);
 }
 
-void AudioController::Stop() { audioSource->Stop(); }
+void AudioController::Stop() {
+  audioSource->Stop();
+}
 
 void AudioController::Release() {
+  ++_lease;
   PoolItem<AudioController>::Release();
   gameObject()->SetActive(false);
 }

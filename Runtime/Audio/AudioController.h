@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -35,14 +36,20 @@ class AudioController : public PoolItem<AudioController> {
   void Play();
   void PlayAt(const glm::vec3& position);
   void Stop();
-  // Back to the pool's free queue, then inactive.
+  // Back to the pool's free queue, then inactive. Ends the current use (see lease()).
   void Release() override;
+  // Which use of this player is current: it changes each time the player goes back to its
+  // pool, which empties every AudioPlayerHandle made before.
+  uint64_t lease() const { return _lease; }
 
   static void Reflect(engine::ClassBuilder<AudioController>& b);
 
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  uint64_t _lease = 1;
 };
 
 }  // namespace Quilmar

@@ -12,19 +12,19 @@ void AudioManager::Awake() {
   mixer = engine::Resources::Load<engine::AudioMixer>("QuilmarMixer");
 }
 
-AudioController* AudioManager::Play(const std::string& audioKey) {
+AudioPlayerHandle AudioManager::Play(const std::string& audioKey) {
   AudioController* player = _audioControllerPool->GetItem();
-  if (!player->SetUp(audioKey)) return nullptr;
+  if (!player->SetUp(audioKey)) return {};
   player->audioSource->Play();
-  return player;
+  return AudioPlayerHandle(player);
 }
 
-AudioController* AudioManager::Play(const std::shared_ptr<AudioClipSetting>& audioSetting) {
-  if (!audioSetting) return nullptr;
+AudioPlayerHandle AudioManager::Play(const std::shared_ptr<AudioClipSetting>& audioSetting) {
+  if (!audioSetting) return {};
   AudioController* player = _audioControllerPool->GetItem();
   player->SetUp(audioSetting);
   player->audioSource->Play();
-  return player;
+  return AudioPlayerHandle(player);
 }
 
 void AudioManager::Reflect(engine::ClassBuilder<AudioManager>& b) {

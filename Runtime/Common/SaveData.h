@@ -2,20 +2,28 @@
 // Save records and the store that keeps them as JSON files in the persistent data folder, one
 // file per save name ("player", "setting"): no extension, no sub-folder.
 //
-// Load never gives nothing: a missing file, or one that cannot be turned back into a record,
-// yields a new record (InitAsNew). A file that exists but cannot be read from disk is a failure
-// for the caller. An unreadable file is first copied beside itself as
-// "<name>.unreadable-YYYYMMDD-HHMMSS" so the next Save destroys nothing.
+// LoadWithOutcome tells the caller which of four things happened (SaveLoadOutcome):
+//   Loaded      the file was read back into the record and its Loaded() has run;
+//   Missing     there is no file: a new record (InitAsNew);
+//   BadContent  the file could be read but not turned back into a record: it is first copied
+//               beside itself as "<name>.unreadable-YYYYMMDD-HHMMSS", then a new record;
+//   ReadFailed  something is at the path but cannot be read (refused permission, a folder in
+//               the file's place, an I/O error): no record, the file is untouched and nothing
+//               is logged. Saving now could destroy a good save the disk will not give back, so
+//               the caller must not start a new game over it; the game stops with the reason.
+// Load is the short form for callers that want a record or an exception: it throws
+// std::system_error on ReadFailed and otherwise gives the record.
 //
-// Save writes a temporary file beside the old one and renames it over it, so a crash, a kill or
-// a full disk in the middle of a save leaves the previous file whole.
+// Save writes a temporary file beside the old one and renames it over it (FileService), so a
+// crash, a kill or a full disk in the middle of a save leaves the previous file whole.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
+#include "Engine/Core/FileService.h"
 #include "Engine/Json/JsonSerializer.h"
 
 namespace Quilmar {
@@ -29,6 +37,19 @@ class ISaveData {
   // Runs right after a record has been read from its file, never after InitAsNew.
   virtual void Loaded() = 0;
   virtual void Sync(ISaveData& save) = 0;
+};
+
+enum class SaveLoadOutcome { Loaded, Missing, BadContent, ReadFailed };
+
+template <class T>
+struct SaveLoadResult {
+  SaveLoadOutcome outcome = SaveLoadOutcome::Missing;
+  // The loaded or new record; null only on ReadFailed.
+  std::shared_ptr<T> record;
+  // BadContent and ReadFailed: what went wrong, naming the file.
+  std::string failure;
+  // ReadFailed: the platform's error.
+  std::error_code error;
 };
 
 class SaveDataHelper {
@@ -47,28 +68,51 @@ class SaveDataHelper {
     WriteSave(engine::Serialize(data, SerializerSettings()), name);
   }
 
-  // The record in the file `name`, or a new one; never null.
+  // What the file `name` holds, and how reading it went (see the top of this file).
   template <class T>
-  static std::shared_ptr<T> Load(const std::string& name) {
+  static SaveLoadResult<T> LoadWithOutcome(const std::string& name) {
     static_assert(std::is_base_of_v<ISaveData, T>);
     const std::filesystem::path path = PathOf(name);
-    if (!Exists(path)) {
+    SaveLoadResult<T> result;
+    engine::FileReadResult file = engine::FileService::current().Read(path);
+    if (file.status == engine::FileReadStatus::Missing) {
       LogNewSave(path);
-      return NewSave<T>();
+      result.record = NewSave<T>();
+      return result;
     }
-    const std::string text = ReadText(path);
+    if (file.status == engine::FileReadStatus::Failed) {
+      result.outcome = SaveLoadOutcome::ReadFailed;
+      result.failure = std::move(file.failure);
+      result.error = file.error;
+      return result;
+    }
+    StripByteOrderMark(file.text);
     try {
-      std::shared_ptr<T> record = engine::Deserialize<T>(text, SerializerSettings());
+      std::shared_ptr<T> record = engine::Deserialize<T>(file.text, SerializerSettings());
       if (!record) ThrowNoRecord();
       record->Loaded();
       LogLoaded(path);
-      return record;
+      result.outcome = SaveLoadOutcome::Loaded;
+      result.record = std::move(record);
+      return result;
     } catch (const std::exception& e) {
-      ReportUnreadable(path, e.what());
+      result.failure = path.string() + ": " + e.what();
     } catch (...) {
-      ReportUnreadable(path, "an unknown failure");
+      result.failure = path.string() + ": an unknown failure";
     }
-    return NewSave<T>();
+    ReportUnreadable(path, result.failure);
+    result.outcome = SaveLoadOutcome::BadContent;
+    result.record = NewSave<T>();
+    return result;
+  }
+
+  // The record in the file `name`, or a new one; never null. Throws std::system_error when the
+  // file is there but cannot be read (ReadFailed), leaving it untouched.
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& name) {
+    SaveLoadResult<T> result = LoadWithOutcome<T>(name);
+    if (result.outcome == SaveLoadOutcome::ReadFailed) throw std::system_error(result.error, result.failure);
+    return std::move(result.record);
   }
 
   // A new record with new-game values (InitAsNew, not Loaded).
@@ -80,18 +124,22 @@ class SaveDataHelper {
     return record;
   }
 
-  // Reads the file `name` into `result`: true when the file exists; otherwise `result` becomes
-  // null and the answer is false. Nothing is caught.
+  // Reads the file `name` into `result`: true when the file exists; when nothing is there
+  // `result` becomes null and the answer is false. Nothing is caught; a file that cannot be read
+  // throws std::system_error.
   template <class T>
   static bool TryLoad(const std::string& name, std::shared_ptr<T>& result) {
     static_assert(std::is_base_of_v<ISaveData, T>);
     const std::filesystem::path path = PathOf(name);
     LogLoaded(path);
-    if (!Exists(path)) {
+    engine::FileReadResult file = engine::FileService::current().Read(path);
+    if (file.status == engine::FileReadStatus::Missing) {
       result = nullptr;
       return false;
     }
-    result = engine::Deserialize<T>(ReadText(path), SerializerSettings());
+    if (file.status == engine::FileReadStatus::Failed) throw std::system_error(file.error, file.failure);
+    StripByteOrderMark(file.text);
+    result = engine::Deserialize<T>(file.text, SerializerSettings());
     if (!result) ThrowNoRecord();
     result->Loaded();
     return true;
@@ -101,19 +149,14 @@ class SaveDataHelper {
   static void Delete(const std::string& name);
   static bool HasSave(const std::string& name);
 
-  // Test-only: runs after a save's temporary file is complete and closed, just before it
-  // replaces the old file. A test throws from it to stand for a crash in between.
-  static std::function<void(const std::filesystem::path& temporary)> testHookBeforeReplace;
-
  private:
-  static bool Exists(const std::filesystem::path& path);
-  static std::string ReadText(const std::filesystem::path& path);
+  static void StripByteOrderMark(std::string& text);
   static void WriteSave(const std::string& text, const std::string& name);
   [[noreturn]] static void ThrowNoRecord();
   static void LogNewSave(const std::filesystem::path& path);
   static void LogLoaded(const std::filesystem::path& path);
   // Logs the failure, keeps a copy of the file and logs the fall-back to a new record.
-  static void ReportUnreadable(const std::filesystem::path& path, const char* failure);
+  static void ReportUnreadable(const std::filesystem::path& path, const std::string& failure);
 };
 
 }  // namespace Quilmar

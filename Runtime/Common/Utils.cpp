@@ -46,4 +46,11 @@ std::string Utils::GetStringWithUnit(const engine::BigInteger& bigInteger) {
   return _sb;
 }
 
+int Utils::ActiveChildCount(const engine::Transform* transform) {
+  int count = 0;
+  for (size_t i = 0; i < transform->childCount(); ++i)
+    if (transform->GetChild(i)->gameObject()->activeSelf()) ++count;
+  return count;
+}
+
 }  // namespace Quilmar

@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "Engine/Core/BigInteger.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 
 namespace Quilmar {
 
@@ -21,8 +24,24 @@ class Utils {
   // The result is a copy; later calls do not change it.
   static std::string GetStringWithUnit(const engine::BigInteger& bigInteger);
 
-  // Rows of a list under a parent (AddOrReplace<T>, ActiveChildCount) belong here too; they come
-  // with the scene-side helpers.
+  // Row `index` of a list under `parent`: the child already there, else a new copy of `templ`
+  // as the last child (with its local placement); activated either way. Its T component, or
+  // nullptr when it has none. Callers ask for 0, 1, 2, ... in order and deactivate the rest.
+  template <class T>
+  static T* AddOrReplace(engine::Transform* parent, int index, const engine::GameObject* templ);
+
+  // Direct children whose own active flag is set (whatever their parents' flags).
+  static int ActiveChildCount(const engine::Transform* transform);
 };
+
+template <class T>
+T* Utils::AddOrReplace(engine::Transform* parent, int index, const engine::GameObject* templ) {
+  if (index < 0) throw std::out_of_range("a row index cannot be negative");
+  engine::GameObject* row = static_cast<size_t>(index) < parent->childCount()
+                                ? parent->GetChild(static_cast<size_t>(index))->gameObject()
+                                : engine::GameObject::Instantiate(templ, parent, false);
+  row->SetActive(true);
+  return row->GetComponent<T>();
+}
 
 }  // namespace Quilmar

@@ -10,8 +10,8 @@
 namespace Quilmar {
 
 // Weighted random choice over items, walked in the order in which they were first added.
-// Get draws with replacement; GetRemove without, refilling from the added weights once the
-// remaining sum is not above zero. Draws use the game's one shared random source.
+// Get draws with replacement; GetRemove without, refilling from the added weights once no
+// current weight is left above zero. Draws use the game's one shared random source.
 template <class T>
 class WeightList {
  public:
@@ -50,7 +50,12 @@ class WeightList {
       dirty = false;
       RecalculateWeightSum();
     }
-    if (!(weightSum > 0.0f)) Reset();
+    // Decided on the weights, not on the adjusted sum, which float rounding can leave a hair
+    // above 0 once every weight is used up, or at 0 while a small weight is still left.
+    if (!AnyWeightLeft())
+      Reset();
+    else if (!(weightSum > 0.0f))
+      RecalculateWeightSum();
     float* weight = nullptr;
     T item = Draw(&weight);
     if (!weight) return defaultValue;
@@ -83,6 +88,12 @@ class WeightList {
     if constexpr (std::is_pointer_v<T> || requires { key.get(); }) {
       if (!key) throw std::invalid_argument("key must not be null");
     }
+  }
+
+  bool AnyWeightLeft() const {
+    for (const auto& entry : dicWeight)
+      if (entry.second > 0.0f) return true;
+    return false;
   }
 
   // One number from [0, weightSum]; the item whose band holds it, else the last item of positive

@@ -11,7 +11,8 @@ class GameController : public std::enable_shared_from_this<GameController> {
 
   virtual ~GameController() = default;
   // Running, then registered with the game manager (which comes up here if it has not yet).
-  // The controller must be owned by a shared_ptr. An override calls the base first.
+  // The controller must be owned by a shared_ptr: otherwise this throws std::logic_error and
+  // leaves it not running. An override calls the base first.
   virtual void Start();
   virtual void Update() {}
   // Not running, then unregistered.

@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
 namespace Quilmar {

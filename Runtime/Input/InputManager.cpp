@@ -13,9 +13,12 @@ namespace Quilmar {
 
 const char* InputManager::ModeName(InputMode mode) {
   switch (mode) {
-    case InputMode::GamePlay: return "GamePlay";
-    case InputMode::UI: return "UI";
-    case InputMode::Texting: return "Texting";
+    case InputMode::GamePlay:
+      return "GamePlay";
+    case InputMode::UI:
+      return "UI";
+    case InputMode::Texting:
+      return "Texting";
   }
   return "";
 }
@@ -32,8 +35,10 @@ void InputManager::OnDestroy() {
 
 static void Insert(std::vector<InputManager::InputHandle>& chain, const InputManager::InputHandle& handle,
                    bool toFirst) {
-  if (toFirst) chain.insert(chain.begin(), handle);
-  else chain.push_back(handle);
+  if (toFirst)
+    chain.insert(chain.begin(), handle);
+  else
+    chain.push_back(handle);
 }
 
 static void RemoveFirst(std::vector<InputManager::InputHandle>& chain, const InputManager::InputHandle& handle) {
@@ -42,44 +47,58 @@ static void RemoveFirst(std::vector<InputManager::InputHandle>& chain, const Inp
 }
 
 void InputManager::Bind(const std::string& name, const InputHandle& handle, bool toFirst) {
-  ++_version;
   Insert(dicBind[name], handle, toFirst);
 }
 
 void InputManager::BindAll(const InputHandle& handle, bool toFirst) {
-  ++_version;
   Insert(onTrigger, handle, toFirst);
 }
 
 void InputManager::Unbind(const std::string& name, const InputHandle& handle) {
-  ++_version;
   if (auto it = dicBind.find(name); it != dicBind.end()) RemoveFirst(it->second, handle);
 }
 
 void InputManager::UnBindAll(const InputHandle& handle) {
-  ++_version;
   RemoveFirst(onTrigger, handle);
 }
 
 bool InputManager::Walk(const std::vector<InputHandle>& chain, const CallbackContext& context, bool& block) {
-  const uint64_t version = _version;
-  for (size_t i = 0; i < chain.size(); ++i) {
-    // A copy: a handler that (wrongly) changes the chain must not pull itself away mid-call.
-    const InputHandle handle = chain[i];
-    if (handle) handle(context, block);
-    if (_version != version) throw std::logic_error("an input chain was changed while it was being walked");
+  for (const InputHandle& handle : chain) {
+    if (handle.expired()) {
+      _expiredSeen = true;
+      continue;
+    }
+    handle(context, block);
     if (block) return true;
   }
   return false;
 }
 
+void InputManager::DropExpired() {
+  auto drop = [](std::vector<InputHandle>& chain) {
+    chain.erase(std::remove_if(chain.begin(), chain.end(), [](const InputHandle& h) { return h.expired(); }),
+                chain.end());
+  };
+  drop(onTrigger);
+  for (auto& [name, chain] : dicBind) drop(chain);
+  _expiredSeen = false;
+}
+
 void InputManager::OnActionTriggered(const CallbackContext& context) {
+  // The chains as they stand now: a handler may bind, unbind or dispatch again meanwhile.
+  const std::vector<InputHandle> global = onTrigger;
+  std::vector<InputHandle> bound;
+  if (context.action)
+    if (auto it = dicBind.find(context.action->name); it != dicBind.end()) bound = it->second;
+  struct Sweep {
+    InputManager& self;
+    ~Sweep() {
+      if (self._expiredSeen) self.DropExpired();
+    }
+  } sweep{*this};
   bool block = false;
-  if (Walk(onTrigger, context, block)) return;
-  if (!context.action) return;
-  auto it = dicBind.find(context.action->name);
-  if (it == dicBind.end()) return;
-  Walk(it->second, context, block);
+  if (Walk(global, context, block)) return;
+  Walk(bound, context, block);
 }
 
 void InputManager::SwitchMode(InputMode mode) {
@@ -110,8 +129,7 @@ std::string InputManager::GetKeyString(const std::string& inputKey) {
 
 bool InputManager::IsKeyPress(const std::string& inputKey) {
   if (!_input->actions) return false;
-  const engine::InputAction* action =
-      _input->actions->FindAction(std::string(ModeName(CurMode())) + "/" + inputKey);
+  const engine::InputAction* action = _input->actions->FindAction(std::string(ModeName(CurMode())) + "/" + inputKey);
   return action && action->IsPressed();
 }
 

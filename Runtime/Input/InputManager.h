@@ -1,14 +1,11 @@
 #pragma once
-#include <array>
-#include <cstring>
-#include <functional>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/OwnedCall.h"
 #include "Engine/Input/PlayerInput.h"
 #include "Runtime/Common/ActionRef.h"
 
@@ -16,36 +13,19 @@ namespace Quilmar {
 
 // The input dispatcher on the core object, beside the input component. Every action callback
 // goes to the global chain, then to the chain bound to the action's name; a handler that sets
-// the block flag stops the rest. Also switches the action map by mode.
+// the block flag stops the rest. A dispatch runs the handlers that were bound when it began:
+// binding and unbinding from a handler take effect at the next dispatch. Also switches the
+// action map by mode. Nothing is dispatched while the world is being torn down.
 class InputManager : public engine::Component {
  public:
   using CallbackContext = engine::InputAction::CallbackContext;
 
   // A handler: one operation bound to one object (equal when both match), taking the callback
-  // context and the dispatch's one block flag. A default-made handle is an empty entry.
-  class InputHandle {
-   public:
-    InputHandle() = default;
-    template <class T>
-    InputHandle(T* target, void (T::*method)(CallbackContext, bool&))
-        : target_(target), type_(typeid(T)), call_([target, method](CallbackContext c, bool& b) { (target->*method)(c, b); }) {
-      std::memcpy(method_.data(), &method, sizeof(method));
-    }
-    InputHandle(void (*function)(CallbackContext, bool&)) : type_(typeid(void)), call_(function) {
-      std::memcpy(method_.data(), &function, sizeof(function));
-    }
-    bool operator==(const InputHandle& o) const {
-      return target_ == o.target_ && type_ == o.type_ && method_ == o.method_;
-    }
-    explicit operator bool() const { return static_cast<bool>(call_); }
-    void operator()(CallbackContext context, bool& block) const { call_(context, block); }
-
-   private:
-    const void* target_ = nullptr;
-    std::type_index type_ = typeid(void);
-    std::array<unsigned char, 2 * sizeof(void*)> method_{};
-    std::function<void(CallbackContext, bool&)> call_;
-  };
+  // context and the dispatch's one block flag; a default-made handle is an empty entry. It
+  // holds its object's id, so a handler whose object has been destroyed is skipped and dropped
+  // from its chain, never called. Bind a component's method ({this, &Window::OnCancel}) or a
+  // free function.
+  using InputHandle = engine::OwnedCall<CallbackContext, bool&>;
 
   // Also the names of the action maps.
   enum class InputMode { GamePlay = 0, UI = 1, Texting = 2 };
@@ -73,13 +53,15 @@ class InputManager : public engine::Component {
 
  private:
   void OnActionTriggered(const CallbackContext& context);
-  // Walks one chain; true when a handler set the block flag.
+  // Walks one chain; true when a handler set the block flag. Notes a handler whose owner is gone.
   bool Walk(const std::vector<InputHandle>& chain, const CallbackContext& context, bool& block);
+  // Takes the handlers whose owners are gone out of every chain.
+  void DropExpired();
 
   engine::Handle<engine::PlayerInput> _input;
   std::unordered_map<std::string, std::string> _dicKeyString;
   int _subscription = 0;
-  uint64_t _version = 0;  // any change of a chain; a walk of a changed chain fails
+  bool _expiredSeen = false;
 };
 
 }  // namespace Quilmar

@@ -1,5 +1,6 @@
 #include "Runtime/UI/UIManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Camera/Camera.h"
@@ -24,13 +25,17 @@ engine::GameObject* UIManager::MakeWindowObject(const std::string& windowName) {
 
 void UIManager::_OnWindowInstantiated(UIWindow* window) {
   const auto index = static_cast<size_t>(window->layer);
-  if (index >= canvas.size() || !canvas[index])
-    throw std::out_of_range("the window's layer has no canvas");
+  if (index >= canvas.size() || !canvas[index]) throw std::out_of_range("the window's layer has no canvas");
   window->transform()->SetParent(canvas[index]->transform(), false);
   window->ForceHide();
 }
 
-void UIManager::PushToStack(UIWindow* window) { stakeWindows.emplace_back(window); }
+void UIManager::PushToStack(UIWindow* window) {
+  // A window stands on the stack once: showing a shown window again (ForceShow) keeps its place.
+  const engine::Handle<UIWindow> entry(window);
+  if (std::find(stakeWindows.begin(), stakeWindows.end(), entry) != stakeWindows.end()) return;
+  stakeWindows.push_back(entry);
+}
 
 void UIManager::PopFromStack(UIWindow* window) {
   engine::Handle<UIWindow> target(window);
@@ -48,8 +53,10 @@ void UIManager::PopFromStack(UIWindow* window) {
 void UIManager::PopTop(InputManager::CallbackContext, bool&) {
   if (stakeWindows.empty()) return;
   engine::Handle<UIWindow> top = stakeWindows.back();
-  if (top) top->Hide(true);
-  else stakeWindows.pop_back();  // a destroyed window cannot close itself
+  if (top)
+    top->Hide(true);
+  else
+    stakeWindows.pop_back();  // a destroyed window cannot close itself
 }
 
 void UIManager::CloseAllWindows() {

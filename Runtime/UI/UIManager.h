@@ -30,6 +30,7 @@ class UIManager : public engine::Component {
   T* GetWindow(const std::string& windowName);
   UIWindow* GetWindow(const std::string& windowName) { return GetWindow<UIWindow>(windowName); }
 
+  // On top of the back stack, unless it stands there already.
   void PushToStack(UIWindow* window);
   // Takes the window and every window above it off the stack, hiding those above instantly.
   void PopFromStack(UIWindow* window);

@@ -1,6 +1,7 @@
 #include "Runtime/UI/UIWindow.h"
 
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/UITweens.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
 
@@ -30,7 +31,9 @@ void UIWindow::_BeforeHide() {
   if (canvasGroup) canvasGroup->blocksRaycasts = false;
 }
 
-void UIWindow::_AfterHide() { gameObject()->SetActive(false); }
+void UIWindow::_AfterHide() {
+  gameObject()->SetActive(false);
+}
 
 void UIWindow::Show(bool fx) {
   if (_showing) return;
@@ -40,7 +43,7 @@ void UIWindow::Show(bool fx) {
     _AfterShow();
     return;
   }
-  if (!Animate(true, [this] { _AfterShow(); })) _AfterShow();
+  if (!Animate(true, &UIWindow::_AfterShow)) _AfterShow();
 }
 
 void UIWindow::Hide(bool fx) {
@@ -51,7 +54,7 @@ void UIWindow::Hide(bool fx) {
     _AfterHide();
     return;
   }
-  if (!Animate(false, [this] { _AfterHide(); })) _AfterHide();
+  if (!Animate(false, &UIWindow::_AfterHide)) _AfterHide();
 }
 
 void UIWindow::ForceShow() {
@@ -69,8 +72,9 @@ void UIWindow::StopAnimation() {
   if (pannel) engine::Tweens::Kill(pannel.get());
 }
 
-bool UIWindow::Animate(bool opening, std::function<void()> after) {
+bool UIWindow::Animate(bool opening, void (UIWindow::*after)()) {
   using engine::Tweens;
+  using engine::UITweens;
   const engine::Ease ease = opening ? inType : outType;
   const float time = animationTime;
   engine::TweenRef last;
@@ -80,7 +84,7 @@ bool UIWindow::Animate(bool opening, std::function<void()> after) {
   auto fade = [&](float to) {
     if (!fader) return;
     if (opening) fader->alpha = 0.0f;
-    last = Tweens::Fade(fader, to, time, ease);
+    last = UITweens::Fade(fader, to, time, ease);
   };
 
   switch (animationType) {
@@ -122,14 +126,14 @@ bool UIWindow::Animate(bool opening, std::function<void()> after) {
             panel->SetAnchoredPosition(p);
           }
           const float to = opening ? 0.0f : off;
-          last = axis == 0 ? Tweens::AnchorPosX(panel, to, time, ease) : Tweens::AnchorPosY(panel, to, time, ease);
+          last = axis == 0 ? UITweens::AnchorPosX(panel, to, time, ease) : UITweens::AnchorPosY(panel, to, time, ease);
         }
       }
       fade(opening ? 1.0f : 0.0f);
       break;
   }
   if (!last.active()) return false;
-  last.OnComplete(std::move(after));
+  last.OnComplete(this, after);  // the window's, not the panel's: skipped if the window goes
   return true;
 }
 

@@ -61,7 +61,7 @@ class UIWindow : public engine::Component {
   void StopAnimation();
   // Starts the tweens of one animation; false when it started none. `after` runs once, when
   // they have all ended.
-  bool Animate(bool opening, std::function<void()> after);
+  bool Animate(bool opening, void (UIWindow::*after)());
 };
 
 }  // namespace Quilmar

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "GameData/_Script/DynamicData/TextTemplate.h"
 #include "assets/gamedata/GameDataTestUtil.h"
@@ -189,6 +190,20 @@ TEST_F(TextTemplateWorldTest, KeysWithoutAnyAssetCompleteTheEmptyTextForOneCoin)
   EXPECT_EQ(state.GetWorth(), 1);
   state.Done();
   EXPECT_TRUE(state.template_.empty());
+}
+
+TEST_F(TextTemplateWorldTest, AfterReadingWithNoKeysLeavesTheCatalogueUnread) {
+  // A broken text file: reading the catalogue would log its error.
+  UseContent({{"Catalogue/Text/hulu.json",
+               R"({"$type":"TextTemplateData","name":"Hulu","labels":["TextTemplate"],"colour":1})"}});
+  engine::Log::StartCapture();
+  TextTemplate state;
+  state.OnDeserialized();
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+
+  state.templateKeys = {"Hulu"};
+  state.OnDeserialized();
+  EXPECT_TRUE(engine::Log::Contains("colour", engine::LogLevel::Error)) << LogText();
 }
 
 TEST_F(TextTemplateWorldTest, AfterReadingPutsAnIndexOutsideTheTextBackToZero) {

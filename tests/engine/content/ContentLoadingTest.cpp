@@ -5,12 +5,12 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/JsonDocument.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Content/Template.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Runtime/Common/BackgroundSceneLoader.h"
 #include "support/TestWorld.h"
@@ -100,8 +100,8 @@ TEST_F(ContentLoadingTest, ContentThatDoesNotFitNamesTheFileAndTheField) {
       {R"({"$type": "Gadget"})", "'Gadget' is not a component class"},
   };
   for (const auto& c : cases) {
-    const std::string text = std::string(R"({"$type":"Template","root":{"name":"Panel","components":[)") +
-                             c.component + "]}}";
+    const std::string text =
+        std::string(R"({"$type":"Template","root":{"name":"Panel","components":[)") + c.component + "]}}";
     UseContent({{"Resources/Bad.json", text}});
     world.reset();
     world = std::make_unique<engine::World>();
@@ -135,8 +135,10 @@ TEST_F(ContentLoadingTest, TheCatalogueFindsLabelsAndKeys) {
 }
 
 TEST_F(ContentLoadingTest, ScenesLoadInSingleModeAndKeepSurvivingObjects) {
-  UseContent({{"Scenes/One.json", R"({"$type":"Scene","roots":[{"name":"A","components":[{"$type":"Widget","target":"B"}]},{"name":"B"}]})"},
-              {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"}});
+  UseContent(
+      {{"Scenes/One.json",
+        R"({"$type":"Scene","roots":[{"name":"A","components":[{"$type":"Widget","target":"B"}]},{"name":"B"}]})"},
+       {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"}});
   ASSERT_TRUE(engine::SceneManager::LoadScene("One")) << LogText();
   auto* a = world->activeScene().FindRoot("A");
   ASSERT_NE(a, nullptr);
@@ -156,20 +158,25 @@ TEST_F(ContentLoadingTest, ScenesLoadInSingleModeAndKeepSurvivingObjects) {
 
 TEST_F(ContentLoadingTest, ABackgroundLoadWaitsForItsActivation) {
   UseContent({{"Scenes/One.json", R"({"$type":"Scene","roots":[{"name":"A"}]})"},
-              {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"}});
+              {"Scenes/Two.json", R"({"$type":"Scene","roots":[{"name":"C"}]})"},
+              {"Scenes/Three.json", R"({"$type":"Scene","roots":[{"name":"D"}]})"}});
   ASSERT_TRUE(engine::SceneManager::LoadScene("One"));
   auto* loaderObject = engine::GameObject::Create("Loader");
   auto* loader = loaderObject->AddComponent<Quilmar::BackgroundSceneLoader>();
   loader->Enter();  // nothing started: nothing happens
   loader->sceneName = "Two";
   loader->StartLoad();
-  loader->StartLoad();  // still one load
+  loader->sceneName = "Three";
+  loader->StartLoad();  // still the one load of "Two": a second would bring "Three"
   Frames(3);
   EXPECT_NE(world->activeScene().FindRoot("A"), nullptr);
   loader->Enter();
   Frames(1);
   EXPECT_EQ(world->activeScene().FindRoot("A"), nullptr);
   EXPECT_NE(world->activeScene().FindRoot("C"), nullptr);
+  Frames(3);
+  EXPECT_EQ(world->activeScene().FindRoot("D"), nullptr);
+  EXPECT_EQ(world->activeScene().name(), "Two");
 }
 
 TEST(JsonDocumentTest, DeepNestingAndTrailingTextAreHandled) {
@@ -183,6 +190,23 @@ TEST(JsonDocumentTest, DeepNestingAndTrailingTextAreHandled) {
   auto numbers = engine::JsonDocument::Parse(R"({"big":123456789012345678901234567890,"f":6.0})");
   EXPECT_EQ(numbers.root().Find("big").text(), "123456789012345678901234567890");
   EXPECT_EQ(numbers.root().Find("f").text(), "6.0");
+}
+
+TEST(JsonDocumentTest, NumbersKeepTheirTextAndLoneSurrogatesFailUnlessAsked) {
+  const std::string longOne = "-" + std::string(500, '3');
+  auto doc = engine::JsonDocument::Parse("[" + longOne + ",1e400,2.5E-7,0]");
+  EXPECT_EQ(doc.root()[0].text(), longOne);
+  EXPECT_EQ(doc.root()[1].text(), "1e400");
+  EXPECT_EQ(doc.root()[2].text(), "2.5E-7");
+  EXPECT_EQ(doc.root()[3].text(), "0");
+  for (const char* bad : {"[00]", "[1.]", "[-]", "[1e]", "[1e400x]", "[+1]"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(engine::JsonDocument::Parse(bad), engine::JsonError);
+  }
+  EXPECT_THROW(engine::JsonDocument::Parse(R"(["\ud800"])"), engine::JsonError);  // content stays strict
+  engine::JsonParseOptions lenient;
+  lenient.loneSurrogatesAsReplacement = true;
+  EXPECT_EQ(engine::JsonDocument::Parse(R"(["\ud800",{"\udfff":1}])", lenient).root()[0].text(), "\uFFFD");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "support/TestWorld.h"
 
@@ -87,9 +88,12 @@ TEST_F(LifecycleTest, FixedStepsAccumulateAndCatchUpIsCapped) {
   Frames(1, 0.01f);  // the leftover makes a third
   EXPECT_EQ(fixedCount(), 3);
   gCalls.clear();
-  Frames(1, 10.0f);  // a stall counts as a third of a second at most
-  EXPECT_LE(fixedCount(), 17);
-  EXPECT_GE(fixedCount(), 16);
+  Frames(1, 10.0f);  // a stall counts as a third of a second: 16 steps of 0.02 s, not 500
+  EXPECT_EQ(fixedCount(), 16);
+  EXPECT_FLOAT_EQ(engine::Time::deltaTime(), engine::World::kMaximumDeltaTime);
+  gCalls.clear();
+  Frames(1, 0.01f);  // only the third's own leftover (0.0133 s) carries over
+  EXPECT_EQ(fixedCount(), 1);
 }
 
 TEST_F(LifecycleTest, AThrowIsLoggedWithWhereAndTheRestOfTheFrameRuns) {

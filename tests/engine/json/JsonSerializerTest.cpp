@@ -231,7 +231,8 @@ TEST(JsonWrite, TextsEscapeOnlyQuotesBackslashesAndControls) {
       {u"a\\b", R"("a\\b")"},
       {u"\n\r\t\b\f", R"("\n\r\t\b\f")"},
       {u"\x01\x1f", R"("\u0001\u001f")"},
-      {u"/<>&'\x7f☆", "\"/<>&'\x7f☆\""},
+      {u"/<>&'☆", "\"/<>&'☆\""},
+      {u"\x7f\u0080\u009f\u00a0", "\"\\u007f\\u0080\\u009f\u00a0\""},  // DEL and C1 controls too
       {u"\u2028", "\"\u2028\""},
       {u"😺", "\"😺\""},
       {std::u16string(1, u'\xD83D') + u"x", "\"\xEF\xBF\xBDx\"", false},  // a lone surrogate half
@@ -422,6 +423,8 @@ TEST(JsonRead, ValueConversions) {
       {R"({"i":2147483648})", "out of range", nullptr},
       {R"({"i":null})", "i: expected a whole number, found null", nullptr},
       {R"({"i":"six"})", "not a whole number", nullptr},
+      {R"({"i":"+-5"})", "'+-5' is not a whole number", nullptr},
+      {R"({"i":"++5"})", "not a whole number", nullptr},
       {R"({"i":true})", "found a boolean", nullptr},
       {R"({"u":-1})", "out of range", nullptr},
       {R"({"l":9223372036854775807})", nullptr, [](auto& b) { return b.l == INT64_MAX; }},
@@ -434,6 +437,8 @@ TEST(JsonRead, ValueConversions) {
       {R"({"f":1e50})", "out of range", nullptr},
       {R"({"f":"inf"})", "is not a number", nullptr},
       {R"({"f":"fast"})", "is not a number", nullptr},
+      {R"({"f":"+-5"})", "'+-5' is not a number", nullptr},
+      {R"({"f":" +2.5"})", nullptr, [](auto& b) { return b.f == 2.5f; }},
       {R"({"f":null})", "f: expected a number, found null", nullptr},
       {R"({"d":"-Infinity"})", nullptr, [](auto& b) { return b.d == -std::numeric_limits<double>::infinity(); }},
       {R"({"b":false})", nullptr, [](auto& b) { return !b.b; }},
@@ -443,11 +448,17 @@ TEST(JsonRead, ValueConversions) {
       {R"({"big":"-00123"})", nullptr, [](auto& b) { return b.big == -123; }},
       {R"({"big":0010})", "invalid JSON", nullptr},
       {R"({"big":1.5})", "not a whole number", nullptr},
+      {R"({"big":"+-5"})", "not a whole number", nullptr},
       {R"({"big":null})", "found null", nullptr},
       {R"({"s":null})", nullptr, [](auto& b) { return b.s.empty(); }},
       {R"({"s":12})", nullptr, [](auto& b) { return b.s == u"12"; }},
       {R"({"s":["x"]})", "expected a string, found an array", nullptr},
       {"{\"s\":\"caf\xE9\"}", nullptr, [](auto& b) { return b.s == u"caf\uFFFD"; }},
+      // An escaped surrogate half without its partner, high or low, is the replacement character.
+      {R"({"s":"a\ud800b"})", nullptr, [](auto& b) { return b.s == u"a\uFFFDb"; }},
+      {R"({"s":"a\udc00b"})", nullptr, [](auto& b) { return b.s == u"a\uFFFDb"; }},
+      {R"({"s":"\uD800\ud83d\ude3a\ud83d"})", nullptr, [](auto& b) { return b.s == u"\uFFFD😺\uFFFD"; }},
+      {R"({"s":"\\ud800"})", nullptr, [](auto& b) { return b.s == u"\\ud800"; }},
       {R"({"e":3})", nullptr, [](auto& b) { return static_cast<int>(b.e) == 3; }},
       {R"({"e":"Tired, Hungry"})", nullptr, [](auto& b) { return static_cast<int>(b.e) == 3; }},
       {R"({"e":"hungry"})", nullptr, [](auto& b) { return b.e == ShapeCatState::Hungry; }},
@@ -570,6 +581,23 @@ TEST(JsonHostile, DeepNestingOfARecursiveClassFailsCleanly) {
   // Within the limit it reads.
   auto shallow = Deserialize<JsonChain>(R"({"n":1,"next":{"n":2,"next":{"n":3}}})");
   EXPECT_EQ(shallow->next->next->n, 3);
+}
+
+TEST(JsonHostile, AnyNumberOfLongIntegersReads) {
+  // Each is beyond a double, so the parser alone would refuse it.
+  std::string junk = "[";
+  for (int i = 0; i < 1000; ++i) junk += (i ? "," : "") + std::to_string(i % 9 + 1) + std::string(400, '0');
+  junk += ",1e400,-2.5E-400]";
+  const std::string big = std::string(999, '7');
+  auto box = Deserialize<JsonValueBox>(R"({"junk":)" + junk + R"(,"big":)" + big + R"(,"f":1e-05,"i":3})");
+  EXPECT_EQ(box->big.str(), big);
+  EXPECT_EQ(box->f, 1e-05f);
+  EXPECT_EQ(box->i, 3);
+  // Swapping them out keeps every offset, so RapidJSON still reports where a text goes wrong.
+  EXPECT_NE(FailureOf([&] {
+              Deserialize<JsonValueBox>(R"({"big":)" + big + R"(,,"i":3})");
+            }).find("offset " + std::to_string(8 + big.size())),
+            std::string::npos);
 }
 
 TEST(JsonHostile, HugeInputIsHandled) {

@@ -23,9 +23,9 @@ TEST(Vibration, TheInstalledServiceReceivesEveryCallInOrder) {
 }
 
 TEST(Vibration, SdlHapticsWithoutADeviceDoNothing) {
-  // Machines that build the game rarely have a motor; where one exists this buzzes for 50 ms.
+  // Build machines rarely have a motor; where one exists the first call buzzes for 50 ms.
   SdlVibration vibration;
   vibration.Play(0.05f, 0.05f, 0.1f);
-  vibration.Play(0.0f, 1.0f, 1.0f);  // no length: nothing to play
-  SUCCEED();
+  vibration.Play(0.0f, 1.0f, 1.0f);  // no length: nothing to play, device or not
+  EXPECT_EQ(vibration.rumbles(), vibration.hasDevice() ? 1 : 0);
 }

@@ -91,7 +91,7 @@ TEST_F(UiButtonTest, ClickNeedsDownAndUpOnTheButtonWithThePrimaryButton) {
   GameObject* go = Box("Play", canvas, {200, 100});
   auto* button = go->AddComponent<engine::Button>();
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  button->onClick.AddListener(button, [&] { ++clicks; });
   Frames(1);
 
   ClickAt({640, 360});
@@ -189,10 +189,10 @@ TEST_F(UiButtonTest, ClickRunsTheListenersThereWhenItBegan) {
   std::function<void()> purchase = [&] {
     ran.push_back("purchase");
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([&] { ran.push_back("next purchase"); });
+    button->onClick.AddListener(button, [&] { ran.push_back("next purchase"); });
   };
-  button->onClick.AddListener(purchase);
-  button->onClick.AddListener([&] { ran.push_back("sound"); });
+  button->onClick.AddListener(button, purchase);
+  button->onClick.AddListener(button, [&] { ran.push_back("sound"); });
   Frames(1);
   ClickAt({640, 360});
   EXPECT_EQ(ran, (std::vector<std::string>{"purchase", "sound"}));
@@ -203,8 +203,8 @@ TEST_F(UiButtonTest, ClickRunsTheListenersThereWhenItBegan) {
   // Ids remove one listener; a failing listener is logged and the next click works.
   ran.clear();
   button->onClick.RemoveAllListeners();
-  const int id = button->onClick.AddListener([&] { ran.push_back("a"); });
-  button->onClick.AddListener([&] { throw std::runtime_error("broken listener"); });
+  const int id = button->onClick.AddListener(button, [&] { ran.push_back("a"); });
+  button->onClick.AddListener(button, [&] { throw std::runtime_error("broken listener"); });
   ClickAt({640, 360});
   EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
   EXPECT_TRUE(Log::Contains("broken listener", LogLevel::Error)) << LogText();
@@ -368,7 +368,7 @@ TEST_F(UiPointerTest, DraggingPastTheThresholdTakesTheClickFromAButtonInAScrollV
   rect(rowGo)->anchorMin = rect(rowGo)->anchorMax = {0.5f, 1.0f};
   auto* button = rowGo->AddComponent<engine::Button>();
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  button->onClick.AddListener(button, [&] { ++clicks; });
   Frames(1);
   const glm::vec2 onRow{640, 360 + 150 - 50};
 

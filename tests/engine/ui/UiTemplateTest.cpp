@@ -83,7 +83,7 @@ TEST_F(UiTemplateTest, BoundListenersRunByNameAndSurviveRemoveAllListeners) {
   ClickAt(kStart);
   EXPECT_EQ(script->starts, 1);
   int coded = 0;
-  start->onClick.AddListener([&] { ++coded; });
+  start->onClick.AddListener(start, [&] { ++coded; });
   ClickAt(kStart);
   EXPECT_EQ(script->starts, 2);
   EXPECT_EQ(coded, 1);

@@ -18,7 +18,7 @@ TEST_F(UiToggleTest, SetWithoutNotifyRunsNoListenerAndClicksFlip) {
   auto* toggle = go->AddComponent<Toggle>();
   toggle->graphic = check->GetComponent<Image>();
   std::vector<bool> heard;
-  toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+  toggle->onValueChanged.AddListener(toggle, [&](bool on) { heard.push_back(on); });
   Frames(1);
   ASSERT_TRUE(toggle->isOn());
 
@@ -43,7 +43,7 @@ TEST_F(UiSliderTest, SetWithoutNotifyClampsAndRoundsWithoutListeners) {
   GameObject* go = Box("Music", canvas, {200, 20});
   auto* slider = go->AddComponent<Slider>();
   std::vector<float> heard;
-  slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+  slider->onValueChanged.AddListener(slider, [&](float v) { heard.push_back(v); });
 
   slider->SetValueWithoutNotify(0.5f);
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
@@ -73,7 +73,7 @@ TEST_F(UiSliderTest, PressAndDragOnTheTrackSetTheValueUnderThePointer) {
   slider->fillRect = rect(fill);
   slider->handleRect = rect(handle);
   std::vector<float> heard;
-  slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+  slider->onValueChanged.AddListener(slider, [&](float v) { heard.push_back(v); });
   Frames(1);
 
   PointerTo({590, 360});

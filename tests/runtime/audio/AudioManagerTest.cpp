@@ -11,6 +11,7 @@ namespace {
 
 using Quilmar::AudioController;
 using Quilmar::AudioManager;
+using Quilmar::AudioPlayerHandle;
 
 class AudioManagerTest : public testing_support::TestWorld {
  protected:
@@ -30,8 +31,8 @@ TEST_F(AudioManagerTest, TheMixerAndItsGroupsAreThere) {
 }
 
 TEST_F(AudioManagerTest, EndedPlayersReturnAndAreReusedEarliestReleasedFirst) {
-  AudioController* a = audio->Play("鼠标点击");
-  AudioController* b = audio->Play("鼠标点击");
+  AudioController* a = audio->Play("鼠标点击").get();
+  AudioController* b = audio->Play("鼠标点击").get();
   ASSERT_TRUE(a && b);
   EXPECT_NE(a, b);  // overlapping sounds use two players
   EXPECT_TRUE(a->audioSource->isPlaying());
@@ -41,36 +42,62 @@ TEST_F(AudioManagerTest, EndedPlayersReturnAndAreReusedEarliestReleasedFirst) {
   EXPECT_FALSE(b->gameObject()->activeSelf());
   Frames(120);  // a's clip has ended by now
   EXPECT_FALSE(a->gameObject()->activeSelf());
-  EXPECT_EQ(audio->Play("鼠标点击"), b);
-  EXPECT_EQ(audio->Play("鼠标点击"), a);
+  EXPECT_EQ(audio->Play("鼠标点击").get(), b);
+  EXPECT_EQ(audio->Play("鼠标点击").get(), a);
+}
+
+TEST_F(AudioManagerTest, AKeptHandleEmptiesWhenItsPlayerGoesBackAndCannotStopTheNextUser) {
+  AudioPlayerHandle kept = audio->Play("鼠标点击");
+  AudioController* player = kept.get();
+  ASSERT_NE(player, nullptr);
+  kept.Stop();
+  EXPECT_TRUE(kept);  // stopped, but not back in the pool before its next frame
+  Frames(1);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(kept.get(), nullptr);
+  AudioPlayerHandle next = audio->Play("鼠标点击");
+  ASSERT_EQ(next.get(), player);  // the same player, now someone else's
+  kept.Stop();
+  EXPECT_TRUE(player->audioSource->isPlaying());
+  AudioPlayerHandle copy = next;
+  copy.Stop();
+  EXPECT_FALSE(player->audioSource->isPlaying());
+  AudioPlayerHandle none;
+  EXPECT_FALSE(none);
+  none.Stop();
 }
 
 TEST_F(AudioManagerTest, AStoppedLoopingPlayerStaysOutOfThePool) {
-  AudioController* music = audio->Play("星光");
+  AudioPlayerHandle kept = audio->Play("星光");
+  AudioController* music = kept.get();
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->setting->loop);
-  music->Stop();
+  kept.Stop();
   Frames(30);
+  EXPECT_TRUE(kept);  // never back in the pool, so the handle stays good
   EXPECT_TRUE(music->gameObject()->activeSelf());
   EXPECT_FALSE(music->audioSource->isPlaying());
-  AudioController* again = audio->Play("星光");
-  EXPECT_NE(again, music);
+  EXPECT_NE(audio->Play("星光").get(), music);
 }
 
 TEST_F(AudioManagerTest, UnknownKeysAndMissingPresetsPlayNothing) {
-  EXPECT_EQ(audio->Play("没有这个声音"), nullptr);
+  AudioController* player = audio->Play("完成").get();
+  ASSERT_NE(player, nullptr);
+  player->Stop();
+  Frames(1);  // back in the pool: the only free player
+  const size_t players = audio->transform()->childCount();
+  EXPECT_FALSE(audio->Play("没有这个声音"));
   EXPECT_TRUE(engine::Log::Contains("没有这个声音", engine::LogLevel::Error));
-  EXPECT_EQ(audio->Play(std::shared_ptr<Quilmar::AudioClipSetting>()), nullptr);
-  // The failed play's player went back: the next play reuses it.
-  AudioController* next = audio->Play("完成");
-  ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->transform()->parent(), audio->transform());
+  EXPECT_FALSE(audio->Play(std::shared_ptr<Quilmar::AudioClipSetting>()));
+  // The failed play took that player and gave it back: the next play reuses it.
+  EXPECT_EQ(audio->Play("完成").get(), player);
+  EXPECT_EQ(audio->transform()->childCount(), players);
 }
 
 TEST_F(AudioManagerTest, ApresetInHandPlaysOnItsGroup) {
   auto preset = engine::AssetCatalogue::LoadAsset<Quilmar::AudioClipSetting>("闪耀舞台");
   ASSERT_NE(preset, nullptr);
-  AudioController* player = audio->Play(preset);
+  AudioController* player = audio->Play(preset).get();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->audioSource->outputAudioMixerGroup->name(), "Music");
   EXPECT_TRUE(player->audioSource->loop);

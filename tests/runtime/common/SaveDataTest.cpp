@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "Engine/Core/DiskFileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Runtime/Common/SaveData.h"
@@ -61,19 +62,45 @@ ENGINE_REGISTER(SaveTestSetting)
 
 namespace {
 
+// The disk, except that a test may make the rename of a save fail (as a crash between writing
+// the temporary file and putting it in place would) or make reading one path fail.
+class FaultyFiles : public engine::DiskFileService {
+ public:
+  std::function<void(const fs::path& temporary)> beforeReplace;
+  fs::path failReadOf;
+
+  void Replace(const fs::path& from, const fs::path& to) override {
+    if (beforeReplace) beforeReplace(from);
+    DiskFileService::Replace(from, to);
+  }
+  engine::FileReadResult Read(const fs::path& path) override {
+    if (path != failReadOf) return DiskFileService::Read(path);
+    engine::FileReadResult result;
+    result.status = engine::FileReadStatus::Failed;
+    result.error = std::make_error_code(std::errc::io_error);
+    result.failure = "cannot read " + path.string() + ": " + result.error.message();
+    return result;
+  }
+};
+
 class SaveDataStore : public testing_support::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
     save_shapes::RegisterShapeTags(SaveDataHelper::SerializerSettings());
     SaveTestPlayer::failInLoaded = false;
+    auto faulty = std::make_unique<FaultyFiles>();
+    files = faulty.get();
+    engine::FileService::Use(std::move(faulty));
     Log::StartCapture();  // only the store's own lines
   }
   void TearDown() override {
-    SaveDataHelper::testHookBeforeReplace = nullptr;
+    engine::FileService::Use(nullptr);
     SaveTestPlayer::failInLoaded = false;
     TestWorld::TearDown();
   }
+
+  FaultyFiles* files = nullptr;
 
   fs::path PathOf(const std::string& name) const { return dataDir() / name; }
   void WriteFile(const std::string& name, const std::string& text) const {
@@ -113,6 +140,67 @@ TEST_F(SaveDataStore, MissingFileGivesANewRecordWithoutLoaded) {
   EXPECT_EQ(Log::Captured()[0].level, LogLevel::Info);
   EXPECT_EQ(Log::Captured()[0].text, "新建存档: " + PathOf("player").string());
   EXPECT_FALSE(fs::exists(PathOf("player")));
+}
+
+TEST_F(SaveDataStore, LoadWithOutcomeTellsLoadedMissingAndBadContentApart) {
+  auto missing = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+  EXPECT_EQ(missing.outcome, Quilmar::SaveLoadOutcome::Missing);
+  ASSERT_TRUE(missing.record);
+  EXPECT_EQ(missing.record->initCalls, 1);
+
+  SaveDataHelper::Save(*LateGame(), "player");
+  auto loaded = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+  EXPECT_EQ(loaded.outcome, Quilmar::SaveLoadOutcome::Loaded);
+  ASSERT_TRUE(loaded.record);
+  EXPECT_EQ(loaded.record->loadedCalls, 1);
+  EXPECT_TRUE(loaded.failure.empty());
+
+  WriteFile("player", "{broken");
+  auto bad = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+  EXPECT_EQ(bad.outcome, Quilmar::SaveLoadOutcome::BadContent);
+  ASSERT_TRUE(bad.record);
+  EXPECT_EQ(bad.record->initCalls, 1);
+  EXPECT_EQ(bad.failure.rfind(PathOf("player").string() + ": ", 0), 0u) << bad.failure;
+  EXPECT_EQ(FilesStartingWith("player.unreadable-").size(), 1u);
+}
+
+// A file that is there but cannot be read must not look like a missing one: a caller that then
+// started a new game would save over a good file.
+TEST_F(SaveDataStore, AFileThatCannotBeReadIsAReadFailureAndStaysUntouched) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> check;
+  };
+  const fs::path path = PathOf("player");
+  const std::string intact = TextOf(*LateGame());
+  const Case cases[] = {
+      {"a folder in the file's place", [&] { fs::create_directory(path); },
+       [&] { EXPECT_TRUE(fs::is_directory(path)); }},
+      {"an I/O error", [&] { WriteFile("player", intact), files->failReadOf = path; },
+       [&] { EXPECT_EQ(ReadFile(path), intact); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path);
+    files->failReadOf.clear();
+    c.make();
+    Log::StartCapture();
+
+    auto result = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+    EXPECT_EQ(result.outcome, Quilmar::SaveLoadOutcome::ReadFailed);
+    EXPECT_EQ(result.record, nullptr);
+    EXPECT_NE(result.failure.find(path.string()), std::string::npos) << result.failure;
+    EXPECT_TRUE(result.error);
+    EXPECT_THROW(SaveDataHelper::Load<SaveTestPlayer>("player"), std::system_error);
+    std::shared_ptr<SaveTestPlayer> tried;
+    EXPECT_THROW(SaveDataHelper::TryLoad("player", tried), std::system_error);
+
+    c.check();
+    EXPECT_TRUE(FilesStartingWith("player.").empty());  // no copy, no temporary file
+    EXPECT_FALSE(Log::HasErrors()) << LogText();
+    EXPECT_FALSE(Log::Contains("新建存档", LogLevel::Info)) << LogText();
+  }
 }
 
 TEST_F(SaveDataStore, UnreadableFilesGiveANewRecordAndAreKeptAsACopy) {
@@ -224,7 +312,7 @@ TEST_F(SaveDataStore, ASaveInterruptedBeforeItsFileIsInPlaceLeavesThePreviousFil
 
   auto second = SaveDataHelper::NewSave<SaveTestPlayer>();
   bool reached = false;
-  SaveDataHelper::testHookBeforeReplace = [&](const fs::path& temporary) {
+  files->beforeReplace = [&](const fs::path& temporary) {
     reached = true;
     EXPECT_EQ(temporary.parent_path(), dataDir());
     EXPECT_EQ(ReadFile(temporary), TextOf(*second));  // the new text is complete on disk...
@@ -238,7 +326,7 @@ TEST_F(SaveDataStore, ASaveInterruptedBeforeItsFileIsInPlaceLeavesThePreviousFil
   EXPECT_EQ(FilesStartingWith("player").size(), 1u);  // no temporary file left behind
   EXPECT_TRUE(Log::Captured().empty()) << LogText();
 
-  SaveDataHelper::testHookBeforeReplace = nullptr;
+  files->beforeReplace = nullptr;
   SaveDataHelper::Save(*second, "player");
   EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*second));
 }

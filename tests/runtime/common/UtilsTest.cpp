@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Common/Utils.h"
+#include "support/TestWorld.h"
 
 using engine::BigInteger;
 using Quilmar::Utils;
@@ -106,3 +109,48 @@ TEST(UtilsGetStringWithUnit, UnitTable) {
   EXPECT_EQ(Utils::CAP_OF_BIG_INTERGER_STRING, "999Y");
   EXPECT_EQ(Utils::BIG_INTEGER_UNITS, (std::array<std::string, 8>{"K", "M", "G", "T", "P", "E", "Z", "Y"}));
 }
+
+namespace {
+
+using UtilsRowsTest = testing_support::TestWorld;
+
+TEST_F(UtilsRowsTest, AddOrReplaceReusesRowsByIndexAndCopiesTheTemplateForNewOnes) {
+  auto* templ = engine::GameObject::Create("Row");
+  templ->AddComponent<engine::CanvasGroup>();
+  templ->transform()->localPosition = glm::vec3(3, 4, 0);
+  templ->SetActive(false);
+  engine::Transform* list = engine::GameObject::Create("List")->transform();
+
+  auto* first = Utils::AddOrReplace<engine::CanvasGroup>(list, 0, templ);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(list->childCount(), 1u);
+  EXPECT_EQ(first->transform()->parent(), list);
+  EXPECT_EQ(first->transform()->localPosition, glm::vec3(3, 4, 0));
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  auto* second = Utils::AddOrReplace<engine::CanvasGroup>(list, 1, templ);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(list->GetChild(1), second->transform());  // the new last child
+
+  second->gameObject()->SetActive(false);  // a surplus row, put away by its caller
+  EXPECT_EQ(Utils::AddOrReplace<engine::CanvasGroup>(list, 1, templ), second);
+  EXPECT_TRUE(second->gameObject()->activeSelf());
+  EXPECT_EQ(list->childCount(), 2u);
+  // A row without the component still stands, but there is nothing to return.
+  EXPECT_EQ(Utils::AddOrReplace<engine::Button>(list, 0, templ), nullptr);
+  EXPECT_THROW(Utils::AddOrReplace<engine::CanvasGroup>(list, -1, templ), std::out_of_range);
+}
+
+TEST_F(UtilsRowsTest, ActiveChildCountCountsTheChildrensOwnFlags) {
+  engine::GameObject* list = engine::GameObject::Create("List");
+  for (bool active : {true, false, true}) {
+    auto* child = engine::GameObject::Create("Child");
+    child->transform()->SetParent(list->transform(), false);
+    child->SetActive(active);
+  }
+  EXPECT_EQ(Utils::ActiveChildCount(list->transform()), 2);
+  list->SetActive(false);  // inactive itself: its children's own flags still count
+  EXPECT_EQ(Utils::ActiveChildCount(list->transform()), 2);
+  EXPECT_EQ(Utils::ActiveChildCount(list->transform()->GetChild(0)), 0);
+}
+
+}  // namespace

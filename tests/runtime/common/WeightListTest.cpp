@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Random.h"
 #include "Runtime/Common/WeightList.h"
@@ -63,15 +64,20 @@ TEST_F(WeightListTest, AddingAgainReplacesTheWeightInPlace) {
 }
 
 TEST_F(WeightListTest, GetRemoveYieldsEachItemOncePerCycleAndRefills) {
-  WeightList<std::string> list;
-  list.Add("1", 1);
-  list.Add("2", 2);
-  list.Add("3", 3);
-  for (int cycle = 0; cycle < 3; ++cycle) {
-    std::set<std::string> seen;
-    for (int i = 0; i < 3; ++i) seen.insert(list.GetRemove());
-    EXPECT_EQ(seen.size(), 3u) << "cycle " << cycle;
-    EXPECT_EQ(list.Count(), 3);
+  // Whole weights; weights whose running sum leaves a float residue once all are drawn; and a
+  // weight too small to change the sum of the others.
+  const std::vector<std::vector<float>> tables = {{1, 2, 3}, {0.1f, 0.2f, 0.3f}, {0.7f, 0.1f, 0.3f}, {1e8f, 1}};
+  for (const auto& weights : tables) {
+    WeightList<std::string> list;
+    list.defaultValue = "none";
+    for (size_t i = 0; i < weights.size(); ++i) list.Add(std::to_string(i), weights[i]);
+    for (int cycle = 0; cycle < 4; ++cycle) {
+      std::set<std::string> seen;
+      for (size_t i = 0; i < weights.size(); ++i) seen.insert(list.GetRemove());
+      EXPECT_EQ(seen.size(), weights.size()) << "weights from " << weights[0] << ", cycle " << cycle;
+      EXPECT_EQ(seen.count("none"), 0u);
+      EXPECT_EQ(list.Count(), static_cast<int>(weights.size()));
+    }
   }
   WeightList<std::string> empty;
   EXPECT_EQ(empty.GetRemove(), "");

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Core/SceneManager.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Runtime/Core/QuilmarGameSettings.h"
@@ -59,7 +59,12 @@ TEST_F(GameManagerTest, TheFirstSceneBringsUpOneManagerWithTheCoreObject) {
   EXPECT_TRUE(coreController->cameraController->mainCamera);
   // A later request finds the same manager.
   EXPECT_EQ(GameManager::instance()->gameObject(), manager);
-  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+  // The game's launcher starts too; until the main menu's window exists, asking for it is the
+  // only error allowed here.
+  for (const auto& line : engine::Log::Captured()) {
+    if (line.level != engine::LogLevel::Error) continue;
+    EXPECT_NE(line.text.find("'UI_Mainmenu'"), std::string::npos) << LogText();
+  }
   // It survives a scene change.
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
   EXPECT_EQ(RootsNamed("GameManager").size(), 1u);
@@ -72,6 +77,18 @@ TEST_F(GameManagerTest, StartingAControllerCreatesTheManagerAndRegistersIt) {
   EXPECT_EQ(RootsNamed("GameManager").size(), 1u);
   EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), controller.get());
   EXPECT_TRUE(MonoSingleton<CoreController>::instance());
+}
+
+TEST_F(GameManagerTest, AControllerNotOwnedByASharedPointerRefusesToStartAndStaysStopped) {
+  NamedController loose("loose");
+  try {
+    loose.Start();
+    FAIL() << "a controller without an owner started";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("std::shared_ptr"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(loose.running);
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), nullptr);
 }
 
 TEST_F(GameManagerTest, ControllersTickLastRegisteredFirstAndMaySelfUnregister) {
@@ -145,8 +162,8 @@ TEST_F(GameManagerTest, SettingsComeFromTheResourceAndAreLookedForAgainWhileMiss
   world = std::make_unique<engine::World>();
   EXPECT_EQ(Quilmar::QuilmarGameSettings::GetSettings(), nullptr);
   EXPECT_EQ(Quilmar::QuilmarGameSettings::GetSettings(), nullptr);
-  UseContent({{"Resources/QuilmarGameSettings.json",
-               R"({"$type":"QuilmarGameSettings","screenResolution":[1280,720]})"}});
+  UseContent(
+      {{"Resources/QuilmarGameSettings.json", R"({"$type":"QuilmarGameSettings","screenResolution":[1280,720]})"}});
   auto later = Quilmar::QuilmarGameSettings::GetSettings();
   ASSERT_NE(later, nullptr);
   EXPECT_EQ(later->screenResolution, glm::ivec2(1280, 720));

@@ -7,6 +7,7 @@
 #include "Engine/Input/InputState.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
+#include "Runtime/UI/UIManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -16,7 +17,9 @@ using Ctx = InputManager::CallbackContext;
 
 std::vector<std::string> gCalls;
 
-struct Probe {
+// A handler's owner: bindings hold its id, so it must be a component.
+class InputProbe : public engine::Component {
+ public:
   std::string name;
   bool blocks = false;
   void Handle(Ctx context, bool& block) {
@@ -24,8 +27,20 @@ struct Probe {
     gCalls.push_back(name + ":" + phase);
     if (blocks) block = true;
   }
-  InputManager::InputHandle handle() { return {this, &Probe::Handle}; }
+  InputManager::InputHandle handle() { return {this, &InputProbe::Handle}; }
+  static void Reflect(engine::ClassBuilder<InputProbe>& b) { b.Base<engine::Component>(); }
 };
+
+InputProbe& Probe(const std::string& name, bool blocks = false) {
+  auto* probe = engine::GameObject::Create("Probe " + name)->AddComponent<InputProbe>();
+  probe->name = name;
+  probe->blocks = blocks;
+  return *probe;
+}
+
+void Record(Ctx context, bool&) {
+  gCalls.push_back(context.cancelled() ? "free:cancelled" : "free");
+}
 
 class InputManagerTest : public testing_support::TestWorld {
  protected:
@@ -46,7 +61,7 @@ class InputManagerTest : public testing_support::TestWorld {
 };
 
 TEST_F(InputManagerTest, APressAndReleaseRunBothChainsForEveryPhase) {
-  Probe global{"G"}, bound{"X"};
+  InputProbe &global = Probe("G"), &bound = Probe("X");
   input->BindAll(global.handle(), false);
   input->Bind("Cancel", bound.handle(), false);
   PressAndReleaseEscape();
@@ -55,7 +70,7 @@ TEST_F(InputManagerTest, APressAndReleaseRunBothChainsForEveryPhase) {
 }
 
 TEST_F(InputManagerTest, ABlockingGlobalHandlerStopsTheRest) {
-  Probe a{"A", true}, b{"B"}, x{"X"};
+  InputProbe &a = Probe("A", true), &b = Probe("B"), &x = Probe("X");
   input->BindAll(a.handle(), false);
   input->BindAll(b.handle(), false);
   input->Bind("Cancel", x.handle(), false);
@@ -65,7 +80,7 @@ TEST_F(InputManagerTest, ABlockingGlobalHandlerStopsTheRest) {
 }
 
 TEST_F(InputManagerTest, BindingToTheFrontAndTwiceAndUnbindingOnce) {
-  Probe h{"H"}, g{"G"};
+  InputProbe &h = Probe("H"), &g = Probe("G");
   input->Bind("Cancel", h.handle(), true);  // a new chain: toFirst makes no difference
   input->Bind("Cancel", g.handle(), true);
   input->Bind("Cancel", h.handle(), false);
@@ -95,15 +110,67 @@ TEST_F(InputManagerTest, ModesKeyTextsAndPressQueries) {
   EXPECT_FALSE(input->IsKeyPress("Jump"));
 }
 
-InputManager* gChanged = nullptr;
-void ChangeChain(Ctx, bool&) { gChanged->BindAll(InputManager::InputHandle(), false); }
-
-TEST_F(InputManagerTest, AHandlerThatChangesItsChainFailsThatDispatch) {
-  gChanged = input;
-  input->BindAll(&ChangeChain, false);
+TEST_F(InputManagerTest, ClosingTheGameWithCancelHeldDispatchesNothing) {
+  auto ui = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager;
+  input->BindAll(&Record, false);
+  input->Bind("Cancel", &Record, false);  // after PopTop
   engine::InputState::SimulateKey(engine::Key::Escape, true);
   Frames(1);
-  EXPECT_TRUE(engine::Log::Contains("changed while it was being walked", engine::LogLevel::Error)) << LogText();
+  Quilmar::UIWindow* staff = ui->GetWindow("UI_Staff");
+  ASSERT_NE(staff, nullptr);
+  staff->Show(false);  // on the stack while Escape is still held
+  ASSERT_FALSE(ui->IsStackEmpty());
+  gCalls.clear();
+  world.reset();  // quitting: the release is never reported, so nothing closes
+  EXPECT_TRUE(gCalls.empty()) << gCalls.front();
+}
+
+TEST_F(InputManagerTest, AHandlerWhoseOwnerIsDestroyedIsSkippedAndDropped) {
+  InputProbe &gone = Probe("Gone"), &kept = Probe("Kept");
+  input->BindAll(gone.handle(), false);
+  input->Bind("Cancel", gone.handle(), false);
+  input->Bind("Cancel", kept.handle(), false);
+  engine::GameObject::Destroy(gone.gameObject());
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Kept:started", "Kept:performed"}));
+  EXPECT_TRUE(input->onTrigger.empty());
+  EXPECT_EQ(input->dicBind["Cancel"].size(), 2u);  // PopTop and Kept
+}
+
+// Binds and unbinds on every chain from inside a dispatch.
+class Rebinder : public engine::Component {
+ public:
+  InputManager* input = nullptr;
+  InputProbe* late = nullptr;
+  void Handle(Ctx, bool&) {
+    gCalls.push_back("rebind");
+    input->UnBindAll({this, &Rebinder::Handle});
+    input->BindAll(late->handle(), true);
+    input->Bind("Cancel", late->handle(), true);
+    input->Bind("Jump", late->handle(), false);
+  }
+  static void Reflect(engine::ClassBuilder<Rebinder>& b) { b.Base<engine::Component>(); }
+};
+
+TEST_F(InputManagerTest, ChainsChangedDuringADispatchChangeFromTheNextOne) {
+  auto ui = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager;
+  Quilmar::UIWindow* staff = ui->GetWindow("UI_Staff");
+  staff->Show(false);
+  auto* rebinder = engine::GameObject::Create("Rebinder")->AddComponent<Rebinder>();
+  rebinder->input = input;
+  rebinder->late = &Probe("L");
+  input->BindAll({rebinder, &Rebinder::Handle}, false);
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  // "Cancel" still reached PopTop in the dispatch that changed the chains.
+  EXPECT_FALSE(staff->showing());
+  EXPECT_TRUE(ui->IsStackEmpty());
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"rebind", "L:performed", "L:performed"}));
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
 }  // namespace
+
+ENGINE_REGISTER(InputProbe)
+ENGINE_REGISTER(Rebinder)

@@ -37,8 +37,11 @@ TEST_F(StaffWindowTest, TheCreditsWindowOpensOnTheStackAndItsButtonClosesIt) {
   Frames(1);
   EXPECT_FALSE(staff->showing()) << LogText();
   EXPECT_TRUE(ui->IsStackEmpty());
+  EXPECT_TRUE(staff->gameObject()->activeSelf());  // fading out, not gone at once
+  EXPECT_NE(staff->canvasGroup->alpha, 1.0f);      // its fade has begun
   Frames(20);
   EXPECT_FALSE(staff->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(staff->canvasGroup->alpha, 0.0f);
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 

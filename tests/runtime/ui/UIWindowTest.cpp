@@ -41,8 +41,8 @@ std::string WindowTemplate(const std::string& key, const std::string& animation,
   return R"({"$type":"Template","key":")" + key + R"(","root":{"name":")" + key +
          R"(","transform":{"$type":"RectTransform"},"components":[{"$type":"CanvasGroup"},{"$type":"ProbeWindow","layer":"Pop","animationType":")" +
          animation + R"(","canvasGroup":".","pannel":"Panel","useStack":)" + (useStack ? "true" : "false") +
-         R"(}],"children":[{"name":"Panel","transform":{"$type":"RectTransform","sizeDelta":[300,200],"pivot":)" + pivot +
-         "}}]}}";
+         R"(}],"children":[{"name":"Panel","transform":{"$type":"RectTransform","sizeDelta":[300,200],"pivot":)" +
+         pivot + "}}]}}";
 }
 
 class UIWindowTest : public testing_support::TestWorld {
@@ -53,6 +53,7 @@ class UIWindowTest : public testing_support::TestWorld {
                 {"Catalogue/Test/b.json", WindowTemplate("B", "Pop", true)},
                 {"Catalogue/Test/c.json", WindowTemplate("C", "Pop", true)},
                 {"Catalogue/Test/plain.json", WindowTemplate("Plain", "None", false)},
+                {"Catalogue/Test/fader.json", WindowTemplate("Fader", "Fade", false)},
                 {"Catalogue/Test/slide.json", WindowTemplate("Slide", "Anchor", false, "[0, 0.5]")},
                 {"Catalogue/Test/corner.json", WindowTemplate("Corner", "Anchor", false, "[1, 1]")}},
                true);
@@ -88,7 +89,7 @@ TEST_F(UIWindowTest, APopWindowScalesAndFadesInAndItsAfterStepRunsOnceAtTheEnd) 
   EXPECT_FLOAT_EQ(a->canvasGroup->alpha, 0.0f);
   EXPECT_FALSE(a->canvasGroup->blocksRaycasts);
   EXPECT_EQ(a->afterShow, 0);  // never inside Show
-  Frames(6, 0.02f);  // 0.12 s
+  Frames(6, 0.02f);            // 0.12 s
   EXPECT_EQ(a->afterShow, 0);
   EXPECT_GT(panel->localScale.x, 0.1f);
   Frames(5, 0.02f);  // past 0.2 s
@@ -178,33 +179,66 @@ TEST_F(UIWindowTest, MakingOrHidingAWindowOffTheStackLeavesTheStackAlone) {
   EXPECT_TRUE(a->showing() && b->showing());
 }
 
-TEST_F(UIWindowTest, CancelClosesTheTopWindowOnly) {
+// A window whose closing animation has started but not ended: an instant hide would fail this.
+void ExpectClosing(ProbeWindow* w, int afterHideBefore) {
+  EXPECT_FALSE(w->showing());
+  EXPECT_TRUE(w->gameObject()->activeSelf());
+  EXPECT_EQ(w->afterHide, afterHideBefore);
+}
+
+TEST_F(UIWindowTest, CancelClosesTheTopWindowOnlyWithItsAnimation) {
   ProbeWindow *a = Get("A"), *b = Get("B");
   a->Show(false);
   b->Show(false);
   // One press gives started and performed: each callback closes the window then on top.
   engine::InputState::SimulateKey(engine::Key::Escape, true);
-  Frames(1);
-  EXPECT_FALSE(b->showing());
-  EXPECT_FALSE(a->showing());
+  Frames(1, 0.02f);
   EXPECT_TRUE(ui->IsStackEmpty());
+  ExpectClosing(b, 1);
+  ExpectClosing(a, 1);
+  Frames(10, 0.02f);  // 0.2 s after the press
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_FALSE(b->gameObject()->activeSelf());
+  EXPECT_EQ(a->afterHide, 2);
+  EXPECT_EQ(b->afterHide, 2);
 
   a->Show(false);
   b->Show(false);
   engine::InputState::SimulateKey(engine::Key::Escape, false);  // cancelled: one callback
-  Frames(1);
-  EXPECT_FALSE(b->showing());
+  Frames(1, 0.02f);
+  ExpectClosing(b, 2);
   EXPECT_TRUE(a->showing());
+  ASSERT_EQ(ui->stakeWindows.size(), 1u);
+  Frames(10, 0.02f);
+  EXPECT_FALSE(b->gameObject()->activeSelf());
+  EXPECT_EQ(b->afterHide, 3);
 }
 
-TEST_F(UIWindowTest, CloseAllWindowsEmptiesTheStackAndClosesTheRest) {
-  ProbeWindow *a = Get("A"), *b = Get("B"), *plain = Get("Plain");
-  a->Show(false);
-  b->Show(false);
-  plain->Show(false);
+TEST_F(UIWindowTest, CloseAllWindowsEmptiesTheStackAndAnimatesEveryClose) {
+  ProbeWindow *a = Get("A"), *b = Get("B"), *fader = Get("Fader");
+  for (auto* w : {a, b, fader}) w->Show(false);
   ui->CloseAllWindows();
   EXPECT_TRUE(ui->IsStackEmpty());
-  for (auto* w : {a, b, plain}) EXPECT_FALSE(w->showing());
+  for (auto* w : {a, b, fader}) ExpectClosing(w, 1);
+  Frames(11, 0.02f);
+  for (auto* w : {a, b, fader}) {
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+    EXPECT_EQ(w->afterHide, 2);
+  }
+}
+
+TEST_F(UIWindowTest, ForceShowOfAShowingStackedWindowKeepsItOnTheStackOnce) {
+  ProbeWindow *a = Get("A"), *b = Get("B");
+  a->Show(false);
+  b->Show(false);
+  a->ForceShow();
+  b->ForceShow();
+  ASSERT_EQ(ui->stakeWindows.size(), 2u);
+  EXPECT_EQ(ui->stakeWindows[0].get(), a);
+  EXPECT_EQ(ui->stakeWindows[1].get(), b);
+  b->Hide(false);
+  a->Hide(false);
+  EXPECT_TRUE(ui->IsStackEmpty());
 }
 
 TEST_F(UIWindowTest, RequestsOfAnotherClassOrAMissingKey) {

@@ -42,8 +42,11 @@ engine::BigInteger TextTemplate::GetWorth() const {
 }
 
 void TextTemplate::OnDeserialized() {
-  const auto& table = TextTemplateData::datas();
-  for (const auto& key : templateKeys)
-    if (const auto* data = table.Find(key)) _templates.push_back(*data);
+  // A state that owns nothing (every new game's) needs no catalogue.
+  if (!templateKeys.empty()) {
+    const auto& table = TextTemplateData::datas();
+    for (const auto& key : templateKeys)
+      if (const auto* data = table.Find(key)) _templates.push_back(*data);
+  }
   if (typingIndex < 0 || static_cast<size_t>(typingIndex) > template_.size()) typingIndex = 0;
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/Render/Sprite.h"

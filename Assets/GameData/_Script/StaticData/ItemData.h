@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/Render/Sprite.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Content/Asset.h"
+#include "Engine/Core/Asset.h"
 #include "Engine/Core/BigInteger.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Reflection/ClassBuilder.h"

@@ -1,4 +1,4 @@
-#include "Engine/Reflection/FieldWalk.h"
+#include "Engine/Core/FieldWalk.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Content/SceneManager.h"
 
 #include <vector>
 

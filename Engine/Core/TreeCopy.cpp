@@ -1,13 +1,13 @@
-#include "Engine/Reflection/TreeCopy.h"
+#include "Engine/Core/TreeCopy.h"
 
 #include <algorithm>
 
+#include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/FieldWalk.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
-#include "Engine/Reflection/ClassBuilder.h"
-#include "Engine/Reflection/FieldWalk.h"
 
 namespace engine {
 namespace {

@@ -11,6 +11,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UITweens.h"
 #include "support/TestWorld.h"
 
 using engine::CanvasGroup;
@@ -18,6 +19,7 @@ using engine::Ease;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Tweens;
+using engine::UITweens;
 
 namespace {
 
@@ -42,8 +44,8 @@ TEST_F(UiTweensTest, SlideAndFadeEndTogetherAndCompleteFromTheUpdate) {
   panel->SetAnchoredPosition({-300.0f, 40.0f});
   group->alpha = 0.0f;
   int shown = 0;
-  Tweens::AnchorPosX(panel, 0.0f, 0.2f, Ease::OutBack);
-  Tweens::Fade(group, 1.0f, 0.2f, Ease::OutBack).OnComplete([&] { ++shown; });
+  UITweens::AnchorPosX(panel, 0.0f, 0.2f, Ease::OutBack);
+  UITweens::Fade(group, 1.0f, 0.2f, Ease::OutBack).OnComplete([&] { ++shown; });
   EXPECT_EQ(shown, 0);
 
   Frames(5, 0.02f);
@@ -61,11 +63,11 @@ TEST_F(UiTweensTest, SlideAndFadeEndTogetherAndCompleteFromTheUpdate) {
 
 TEST_F(UiTweensTest, DiagonalSlideMovesBothAxes) {
   panel->SetAnchoredPosition({300.0f, 200.0f});
-  Tweens::AnchorPos(panel, glm::vec2(0.0f), 0.2f, Ease::Linear);
+  UITweens::AnchorPos(panel, glm::vec2(0.0f), 0.2f, Ease::Linear);
   Frames(5, 0.02f);
   EXPECT_NEAR(panel->anchoredPosition.x, 150.0f, 1e-3f);
   EXPECT_NEAR(panel->anchoredPosition.y, 100.0f, 1e-3f);
-  Tweens::AnchorPosY(panel, 500.0f, 0.0f);
+  UITweens::AnchorPosY(panel, 500.0f, 0.0f);
   Frames(1, 0.0f);
   EXPECT_FLOAT_EQ(panel->anchoredPosition.y, 500.0f) << "the later tween writes last";
 }
@@ -75,13 +77,13 @@ TEST_F(UiTweensTest, HideDuringShowStopsBothPartsAndClosesFromThere) {
   group->alpha = 0.0f;
   int shown = 0, hidden = 0;
   Tweens::Scale(panel, 1.0f, 0.2f, Ease::OutBack);
-  Tweens::Fade(group, 1.0f, 0.2f, Ease::OutBack).OnComplete([&] { ++shown; });
+  UITweens::Fade(group, 1.0f, 0.2f, Ease::OutBack).OnComplete([&] { ++shown; });
   Frames(4, 0.02f);
 
   EXPECT_EQ(Tweens::Kill(group) + Tweens::Kill(panel), 2);
   const float scale = panel->localScale.x, alpha = group->alpha;
   Tweens::Scale(panel, 0.1f, 0.2f, Ease::InBack);
-  Tweens::Fade(group, 0.0f, 0.2f, Ease::InBack).OnComplete([&] { ++hidden; });
+  UITweens::Fade(group, 0.0f, 0.2f, Ease::InBack).OnComplete([&] { ++hidden; });
   EXPECT_FLOAT_EQ(panel->localScale.x, scale) << "a closing tween starts where the opening stopped";
   EXPECT_FLOAT_EQ(group->alpha, alpha);
 
@@ -100,7 +102,7 @@ TEST_F(UiTweensTest, FloatingTextPopRiseAndFade) {
   int released = 0;
   Tweens::Scale(label, 1.0f, 0.5f, Ease::OutBack);
   Tweens::LocalMoveY(label, 20.0f + 60.0f, 0.5f, Ease::OutExpo);
-  Tweens::Fade(group, 0.0f, 0.5f, Ease::InExpo).OnComplete([&] { ++released; });
+  UITweens::Fade(group, 0.0f, 0.5f, Ease::InExpo).OnComplete([&] { ++released; });
   Frames(5, 0.02f);  // a fifth of the way
   EXPECT_GT(label->localPosition.y, 20.0f + 60.0f * 0.5f) << "exponential-out rises fast at first";
   EXPECT_GT(group->alpha, 0.95f) << "exponential-in fades slowly at first";
@@ -114,7 +116,7 @@ TEST_F(UiTweensTest, FloatingTextPopRiseAndFade) {
 TEST_F(UiTweensTest, ColourTweensEveryChannel) {
   engine::Image* image = panel->gameObject()->AddComponent<engine::Image>();
   image->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
-  Tweens::GraphicColor(image, engine::Color(0.0f, 1.0f, 0.5f, 0.0f), 0.2f, Ease::Linear);
+  UITweens::GraphicColor(image, engine::Color(0.0f, 1.0f, 0.5f, 0.0f), 0.2f, Ease::Linear);
   Frames(5, 0.02f);
   EXPECT_NEAR(image->color.r, 0.5f, 1e-4f);
   EXPECT_NEAR(image->color.g, 0.5f, 1e-4f);

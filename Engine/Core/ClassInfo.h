@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/Reflection/TypeDesc.h"
+#include "Engine/Core/TypeDesc.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "Engine/Reflection/ClassInfo.h"
+#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 

@@ -1,0 +1,179 @@
+// The built game run as a player's machine runs it, headless, on data folders whose "player" or
+// "setting" is broken in one way: each run ends as it should and loses nothing the player had.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNewPlayer =
+    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
+    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
+    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
+constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+// What the other file of each run holds; it must come out of the run unchanged.
+constexpr const char* kPlayed =
+    R"({"time":{"hour":21,"minute":4,"second":30.5,"normalize":0.8781308},"catCoins":36893488147419103232,)"
+    R"("cats":[{"catKey":"阿橘","charPerSecond":21.875,"energy":0.0,"hungry":50.0,"charCharge":0.25,)"
+    R"("charCount":123456789012345678901,"accuracy":0.0,"state":1}],"items":[{"$type":"Item_DeskLamp, )"
+    R"(Thimbleworth","speedMul":0.1,"itemKey":"护眼台灯"}],"textTemplate":{"templateKeys":["呼噜"],)"
+    R"("template":"HULU","typingIndex":3},"shopTextUnlocked":true,"shopCatUnlocked":true,"shopItemUnlocked":false})";
+constexpr const char* kTuned = R"({"volumeOfMusic":-20.0,"volumeOfSfx":"-Infinity","vibrate":false})";
+
+enum class Ending {
+  NewRecordCopyKept,  // bad content: a new record, the file kept beside under another name
+  Mended,             // read, with its missing parts filled in
+  Stopped,            // cannot be read: exit status 1, nothing written
+};
+
+struct Case {
+  const char* label;
+  const char* file;  // "player" or "setting"
+  enum { Text, Folder, Huge } kind;
+  std::string content;
+  Ending ending;
+  const char* logLine;     // a line the log must hold (the path follows it)
+  const char* afterwards;  // the broken file's text after the run (Mended only)
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.label;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+void WriteAll(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+// The first line of `text` that holds `fragment`, or "".
+std::string LineWith(const std::string& text, const std::string& fragment) {
+  const size_t at = text.find(fragment);
+  if (at == std::string::npos) return "";
+  const size_t begin = text.rfind('\n', at), end = text.find('\n', at);
+  return text.substr(begin == std::string::npos ? 0 : begin + 1, end == std::string::npos ? end : end - begin - 1);
+}
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+class AppRunTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    dir = fs::temp_directory_path() / ("thimbleworth-app-" + std::to_string(seed()));
+    data = dir / "data";
+    fs::create_directories(data);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+  // Runs the game for 30 headless frames; its exit status.
+  int Run() {
+    const std::string command = Quoted(THIMBLEWORTH_APP) + " --headless --frames 30 --data-dir " + Quoted(data) + " >" +
+                                Quoted(dir / "stdout") + " 2>" + Quoted(dir / "stderr");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::vector<fs::path> CopiesOf(const std::string& name) const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(data))
+      if (entry.path().filename().string().rfind(name + ".unreadable-", 0) == 0) copies.push_back(entry.path());
+    return copies;
+  }
+  fs::path dir, data;
+};
+
+TEST_P(AppRunTest, EndsAsItShouldAndLosesNothing) {
+  const Case& c = GetParam();
+  const std::string other = std::string(c.file) == "player" ? "setting" : "player";
+  const std::string otherText = other == "player" ? kPlayed : kTuned;
+  const fs::path broken = data / c.file;
+  std::string original = c.content;
+  if (c.kind == Case::Folder) {
+    fs::create_directory(broken);
+    WriteAll(broken / "keep", "inside");
+  } else {
+    // 50 MB: a number far too long for the catcoins, or plain junk where the settings go.
+    if (c.kind == Case::Huge)
+      original = std::string(c.file) == "player" ? R"({"catCoins":)" + std::string(50'000'000, '7') + "}"
+                                                 : std::string(50'000'000, '~');
+    WriteAll(broken, original);
+  }
+  WriteAll(data / other, otherText);
+
+  const int status = Run();
+  const std::string log = ReadAll(data / "thimbleworth.log");
+  const std::string stderrText = ReadAll(dir / "stderr");
+  const std::string where = "\nlog:\n" + log;
+  if (c.ending == Ending::Stopped) {
+    EXPECT_NE(LineWith(log, c.logLine).find(broken.string()), std::string::npos) << where;
+  } else {
+    EXPECT_NE(log.find(c.logLine + broken.string()), std::string::npos) << where;
+  }
+
+  switch (c.ending) {
+    case Ending::Stopped:
+      EXPECT_EQ(status, 1) << where;
+      EXPECT_TRUE(fs::is_directory(broken));
+      EXPECT_EQ(ReadAll(broken / "keep"), "inside");
+      EXPECT_EQ(ReadAll(data / other), otherText) << "nothing is written after the stop";
+      EXPECT_NE(stderrText.find(broken.string()), std::string::npos) << stderrText;
+      EXPECT_TRUE(CopiesOf(c.file).empty());
+      break;
+    case Ending::NewRecordCopyKept: {
+      EXPECT_EQ(status, 0) << where;
+      EXPECT_EQ(ReadAll(broken), std::string(c.file) == "player" ? kNewPlayer : kNewSetting);
+      const auto copies = CopiesOf(c.file);
+      ASSERT_EQ(copies.size(), 1u) << where;
+      EXPECT_TRUE(ReadAll(copies[0]) == original) << "the copy holds the file as it was";
+      EXPECT_EQ(ReadAll(data / other), otherText) << "the other file is written back unchanged";
+      break;
+    }
+    case Ending::Mended:
+      EXPECT_EQ(status, 0) << where;
+      EXPECT_EQ(ReadAll(broken), c.afterwards);
+      EXPECT_TRUE(CopiesOf(c.file).empty());
+      EXPECT_EQ(ReadAll(data / other), otherText);
+      break;
+  }
+}
+
+constexpr const char* kBadContent = "读取存档失败，新建存档: ";
+constexpr const char* kStopped = "存档无法读取，游戏已停止，存档未被改动: ";
+constexpr const char* kNulls = R"({"cats":[null],"textTemplate":null})";
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenFiles, AppRunTest,
+    ::testing::Values(
+        Case{"PlayerGarbage", "player", Case::Text, "catcoins: lots\x01\xff", Ending::NewRecordCopyKept, kBadContent,
+             nullptr},
+        Case{"PlayerEmpty", "player", Case::Text, "", Ending::NewRecordCopyKept, kBadContent, nullptr},
+        Case{"PlayerNulls", "player", Case::Text, kNulls, Ending::Mended, "读取存档: ",
+             R"({"time":{"hour":0,"minute":0,"second":0.0,"normalize":0.0},"catCoins":0,"cats":[],"items":[],)"
+             R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
+             R"("shopCatUnlocked":false,"shopItemUnlocked":false})"},
+        Case{"PlayerFolder", "player", Case::Folder, "", Ending::Stopped, kStopped, nullptr},
+        Case{"Player50MB", "player", Case::Huge, "", Ending::NewRecordCopyKept, kBadContent, nullptr},
+        Case{"SettingGarbage", "setting", Case::Text, "{\"volumeOfMusic\":loud}", Ending::NewRecordCopyKept,
+             kBadContent, nullptr},
+        Case{"SettingEmpty", "setting", Case::Text, "", Ending::NewRecordCopyKept, kBadContent, nullptr},
+        Case{"SettingNulls", "setting", Case::Text, kNulls, Ending::Mended, "读取存档: ", kNewSetting},
+        Case{"SettingFolder", "setting", Case::Folder, "", Ending::Stopped, kStopped, nullptr},
+        Case{"Setting50MB", "setting", Case::Huge, "", Ending::NewRecordCopyKept, kBadContent, nullptr}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
+
+}  // namespace

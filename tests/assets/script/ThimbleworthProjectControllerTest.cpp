@@ -1,0 +1,191 @@
+// The game's start-up from the first scene: the controller, its two records, the settings applied
+// before the main menu is asked for, and what a quit from outside and an unreadable save do.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "Engine/Content/SceneManager.h"
+#include "Engine/Core/DiskFileService.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Platform/Application.h"
+#include "Runtime/Common/SaveData.h"
+#include "Runtime/Core/CoreController.h"
+#include "Runtime/Core/GameManager.h"
+#include "Script/ThimbleworthProjectController.h"
+#include "UI/Common/Script/VibratorHelper.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Quilmar::GameManager;
+using Quilmar::SaveDataHelper;
+
+constexpr const char* kNewPlayer =
+    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
+    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
+    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
+constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+
+// The disk, except that reading one path fails as a bad sector or a refused permission would.
+class UnreadableFile : public engine::DiskFileService {
+ public:
+  fs::path path;
+  engine::FileReadResult Read(const fs::path& p) override {
+    if (p != path) return DiskFileService::Read(p);
+    engine::FileReadResult result;
+    result.status = engine::FileReadStatus::Failed;
+    result.error = std::make_error_code(std::errc::io_error);
+    result.failure = "cannot read " + p.string() + ": " + result.error.message();
+    return result;
+  }
+};
+
+class ControllerTest : public testing_support::TestWorld {
+ protected:
+  void TearDown() override {
+    engine::FileService::Use(nullptr);
+    VibratorHelper::enable = true;
+    engine::Application::ResetQuitRequest();
+    TestWorld::TearDown();
+  }
+
+  ThimbleworthProjectController* Controller() const {
+    return GameManager::instance()->GetController<ThimbleworthProjectController>();
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(dataDir() / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void WriteFile(const std::string& name, const std::string& text) const {
+    std::ofstream(dataDir() / name, std::ios::binary) << text;
+  }
+  size_t FilesInDataDir() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dataDir()), fs::directory_iterator()));
+  }
+  // Index of the first captured line holding `fragment`, or -1.
+  static int LineOf(const std::string& fragment) {
+    const auto& lines = engine::Log::Captured();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
+  void ExpectStartUpStopsOnUnreadable(const std::string& name);
+  float Parameter(const char* name) const {
+    float value = 12345.0f;
+    Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager->mixer->GetFloat(name, value);
+    return value;
+  }
+};
+
+}  // namespace
+
+TEST_F(ControllerTest, FirstRunStartsANewGameWritesNothingAndSavesBothFilesOnQuit) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main")) << LogText();
+  // The scene's toucher brought the framework up; the launcher starts with the first frame.
+  EXPECT_EQ(Controller(), nullptr);
+  auto& mixer = *Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager->mixer;
+  mixer.SetFloat("MusicVolume", -40.0f);
+  mixer.SetFloat("SoundEffectVolume", -40.0f);
+  VibratorHelper::enable = false;
+
+  Frames(1);
+  ThimbleworthProjectController* controller = Controller();
+  ASSERT_NE(controller, nullptr) << LogText();
+  EXPECT_EQ(GameManager::instance()->gameControllers.size(), 1u);
+  EXPECT_TRUE(controller->running);
+  ASSERT_TRUE(controller->savePlayer && controller->saveSetting);
+  const auto& settings = SaveDataHelper::SerializerSettings();
+  EXPECT_EQ(engine::Serialize(*controller->savePlayer, settings), kNewPlayer);
+  EXPECT_EQ(engine::Serialize(*controller->saveSetting, settings), kNewSetting);
+  EXPECT_EQ(Parameter("MusicVolume"), 0.0f);
+  EXPECT_EQ(Parameter("SoundEffectVolume"), 0.0f);
+  EXPECT_TRUE(VibratorHelper::enable);
+  // Loaded "player", then "setting", then asked for the main menu.
+  const int player = LineOf("新建存档: " + (dataDir() / "player").string());
+  const int setting = LineOf("新建存档: " + (dataDir() / "setting").string());
+  const int menu = LineOf("UI_Mainmenu");
+  EXPECT_TRUE(player >= 0 && player < setting && setting < menu) << LogText();
+  EXPECT_EQ(FilesInDataDir(), 0u) << "a new record is not written by being created";
+
+  Frames(5);
+  EXPECT_EQ(Controller(), controller) << "the same controller on every call";
+  EXPECT_EQ(FilesInDataDir(), 0u);
+
+  // Closing the window: player, then setting, then the loop ends.
+  engine::Log::StartCapture();
+  EXPECT_TRUE(engine::Application::RequestQuit());
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+  EXPECT_TRUE(engine::Application::failure().empty());
+  EXPECT_EQ(ReadFile("player"), kNewPlayer);
+  EXPECT_EQ(ReadFile("setting"), kNewSetting);
+  const int savedPlayer = LineOf("保存存档: " + (dataDir() / "player").string());
+  const int savedSetting = LineOf("保存存档: " + (dataDir() / "setting").string());
+  EXPECT_TRUE(savedPlayer >= 0 && savedPlayer < savedSetting) << LogText();
+}
+
+TEST_F(ControllerTest, ReadsTheSavedFilesAndResetsThePlayerInMemoryOnly) {
+  const std::string played =
+      R"({"time":{"hour":9,"minute":30,"second":1.5,"normalize":0.39585648},"catCoins":18446744073709551617,)"
+      R"("cats":[],"items":[],"textTemplate":{"templateKeys":["呼噜"],"template":"HULU","typingIndex":1},)"
+      R"("shopTextUnlocked":true,"shopCatUnlocked":false,"shopItemUnlocked":false})";
+  WriteFile("player", played);
+  WriteFile("setting", R"({"volumeOfMusic":-20.0,"volumeOfSfx":"-Infinity","vibrate":false})");
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  Frames(1);
+  ThimbleworthProjectController* controller = Controller();
+  ASSERT_NE(controller, nullptr) << LogText();
+  EXPECT_EQ(controller->savePlayer->catCoins, engine::BigInteger("18446744073709551617"));
+  EXPECT_EQ(Parameter("MusicVolume"), -20.0f);
+  EXPECT_EQ(Parameter("SoundEffectVolume"), -std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(VibratorHelper::enable);
+
+  const SaveDataPlayer* record = controller->savePlayer.get();
+  controller->ResetPlayerSave();
+  EXPECT_EQ(controller->savePlayer.get(), record);
+  EXPECT_EQ(ReadFile("player"), played) << "a reset writes nothing";
+  controller->SaveGame();
+  EXPECT_EQ(ReadFile("player"), kNewPlayer);
+}
+
+// A save that is there but cannot be read must not be replaced by a new game: the run stops
+// before anything is written, naming the file and the reason.
+void ControllerTest::ExpectStartUpStopsOnUnreadable(const std::string& name) {
+  WriteFile("player", kNewPlayer);
+  WriteFile("setting", R"({"volumeOfMusic":-3.0,"volumeOfSfx":0.0,"vibrate":true})");
+  const std::string playerBefore = ReadFile("player"), settingBefore = ReadFile("setting");
+  auto files = std::make_unique<UnreadableFile>();
+  files->path = dataDir() / name;
+  engine::FileService::Use(std::move(files));
+
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  Frames(1);
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+  const std::string& failure = engine::Application::failure();
+  EXPECT_NE(failure.find((dataDir() / name).string()), std::string::npos) << failure;
+  EXPECT_NE(failure.find(std::make_error_code(std::errc::io_error).message()), std::string::npos) << failure;
+  EXPECT_TRUE(engine::Log::Contains(failure, engine::LogLevel::Error)) << LogText();
+  EXPECT_EQ(LineOf("UI_Mainmenu"), -1) << "the main menu is never asked for";
+
+  // Whatever asks the game to quit now, nothing is written.
+  engine::Application::RequestQuit();
+  EXPECT_EQ(ReadFile("player"), playerBefore);
+  EXPECT_EQ(ReadFile("setting"), settingBefore);
+  EXPECT_EQ(FilesInDataDir(), 2u) << "no copy, no temporary file";
+}
+
+TEST_F(ControllerTest, AnUnreadablePlayerSaveStopsTheStartUpAndIsLeftAlone) {
+  ExpectStartUpStopsOnUnreadable("player");
+}
+
+TEST_F(ControllerTest, AnUnreadableSettingSaveStopsTheStartUpAndIsLeftAlone) {
+  ExpectStartUpStopsOnUnreadable("setting");
+}
