@@ -50,8 +50,9 @@ class AssetDatabase {
   // Reads one content file of the form {"$type": "<Class>", ...}: a data asset of a registered
   // class, or a "Template" with an object tree under "root".
   std::shared_ptr<Asset> LoadAssetFile(const std::filesystem::path& file, const std::string& defaultName);
-  // Builds an object tree (with "name", "active", "transform", "components", "children") into
-  // `scene` without waking anything; references are left to the reader.
+  // Builds an object tree (with "name", "active", "transform", "components", "children", or a
+  // copy of another template, TemplateInstance.h) into `scene` without waking anything;
+  // references are left to the reader.
   static GameObject* BuildTree(JsonValue json, Scene& scene, ContentReader& reader, const std::string& where);
   // Builds Assets/Scenes/<name>.json into `scene`; false when there is no such scene.
   bool BuildScene(const std::string& name, Scene& scene);
