@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
       Boot(window);
       run = RunFrames(runner, frames, screenshot, saved);
       finish();
-      if (!engine::Application::failure().empty())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
-                                 static_cast<SDL_Window*>(runner.window()));
+      if (!engine::Application::failure().empty() &&
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
+                                   static_cast<SDL_Window*>(runner.window())) != 0)
+        engine::Log::Error(std::string("cannot show the message box: ") + SDL_GetError());
     }
   }
   engine::Vibration::Use(nullptr);

@@ -16,65 +16,23 @@
 #include "Engine/Core/World.h"
 #include "GameData/_Script/DynamicData/Cat.h"
 #include "GameData/_Script/DynamicData/Item.h"
-#include "GameData/_Script/DynamicData/Item_AutoCoffe.h"
-#include "GameData/_Script/DynamicData/Item_AutoFeeder.h"
-#include "GameData/_Script/DynamicData/Item_BlackoutCurtains.h"
-#include "GameData/_Script/DynamicData/Item_Corrector.h"
-#include "GameData/_Script/DynamicData/Item_DeskLamp.h"
-#include "GameData/_Script/DynamicData/Item_Keyboard.h"
 #include "GameData/_Script/DynamicData/TextTemplate.h"
 #include "GameData/_Script/StaticData/CatData.h"
 #include "GameData/_Script/StaticData/ItemData.h"
 #include "GameData/_Script/StaticData/TextTemplateData.h"
 #include "Runtime/Common/SaveData.h"
-#include "Script/HMSTime.h"
+#include "Script/SaveDataPlayer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Quilmar::SaveDataHelper;
 
-// The player record's members in their saved order, built from the game's own model classes.
-class BenchPlayerRecord : public Quilmar::ISaveData {
- public:
-  HMSTime time;
-  engine::BigInteger catCoins;
-  std::vector<std::shared_ptr<Cat>> cats;
-  std::vector<std::shared_ptr<Item>> items;
-  std::shared_ptr<TextTemplate> textTemplate;
-  bool shopTextUnlocked = false;
-  bool shopCatUnlocked = false;
-  bool shopItemUnlocked = false;
-
-  void InitAsNew() override {
-    time = HMSTime{};
-    time.hour = 6;
-    catCoins = 0;
-    cats = {};
-    items = {};
-    textTemplate = std::make_shared<TextTemplate>();
-    shopTextUnlocked = shopCatUnlocked = shopItemUnlocked = false;
-  }
-  void Loaded() override {}
-  void Sync(ISaveData&) override {}
-
-  static void Reflect(engine::ClassBuilder<BenchPlayerRecord>& b) {
-    b.Field("time", &BenchPlayerRecord::time)
-        .Field("catCoins", &BenchPlayerRecord::catCoins)
-        .Field("cats", &BenchPlayerRecord::cats)
-        .Field("items", &BenchPlayerRecord::items)
-        .Field("textTemplate", &BenchPlayerRecord::textTemplate)
-        .Field("shopTextUnlocked", &BenchPlayerRecord::shopTextUnlocked)
-        .Field("shopCatUnlocked", &BenchPlayerRecord::shopCatUnlocked)
-        .Field("shopItemUnlocked", &BenchPlayerRecord::shopItemUnlocked);
-  }
-};
-
 // One world with the shipped catalogues, a data folder of its own and a quiet log.
 struct SaveBenchWorld {
   fs::path dataDir;
   std::unique_ptr<engine::World> world;
-  std::shared_ptr<BenchPlayerRecord> record;
+  std::shared_ptr<SaveDataPlayer> record;
 
   SaveBenchWorld() {
     dataDir = fs::temp_directory_path() / ("thimbleworth-save-bench-" + std::to_string(std::random_device{}()));
@@ -84,15 +42,7 @@ struct SaveBenchWorld {
     world = std::make_unique<engine::World>();
     engine::Random::Seed(20261226);  // the same drawn text, so the same file, every run
 
-    auto& tags = SaveDataHelper::SerializerSettings();
-    tags.RegisterTaggedClass<Item_AutoFeeder>();
-    tags.RegisterTaggedClass<Item_AutoCoffe>();
-    tags.RegisterTaggedClass<Item_BlackoutCurtains>();
-    tags.RegisterTaggedClass<Item_DeskLamp>();
-    tags.RegisterTaggedClass<Item_Corrector>();
-    tags.RegisterTaggedClass<Item_Keyboard>();
-
-    record = SaveDataHelper::NewSave<BenchPlayerRecord>();
+    record = SaveDataHelper::NewSave<SaveDataPlayer>();
     record->time.AddSecond(17 * 3600 + 42 * 60 + 31.25f);
     record->catCoins = engine::BigInteger("1234567890123456789012345678901234567890");
     int n = 0;
@@ -141,7 +91,7 @@ void BM_DeserializeLateGame(benchmark::State& state) {
   SaveBenchWorld bench;
   const std::string text = engine::Serialize(*bench.record, SaveDataHelper::SerializerSettings());
   for (auto _ : state) {
-    auto back = engine::Deserialize<BenchPlayerRecord>(text, SaveDataHelper::SerializerSettings());
+    auto back = engine::Deserialize<SaveDataPlayer>(text, SaveDataHelper::SerializerSettings());
     benchmark::DoNotOptimize(back);
   }
   bench.Describe(state);
@@ -159,7 +109,7 @@ void BM_LoadLateGame(benchmark::State& state) {
   SaveBenchWorld bench;
   SaveDataHelper::Save(*bench.record, "player");
   for (auto _ : state) {
-    auto loaded = SaveDataHelper::Load<BenchPlayerRecord>("player");
+    auto loaded = SaveDataHelper::Load<SaveDataPlayer>("player");
     benchmark::DoNotOptimize(loaded);
   }
   bench.Describe(state);
@@ -180,7 +130,7 @@ void BM_RejectHugeFileOfLongIntegers(benchmark::State& state) {
   for (auto _ : state) {
     bool refused = false;
     try {
-      engine::Deserialize<BenchPlayerRecord>(text, SaveDataHelper::SerializerSettings());
+      engine::Deserialize<SaveDataPlayer>(text, SaveDataHelper::SerializerSettings());
     } catch (const engine::JsonError&) {
       refused = true;
     }
@@ -192,5 +142,3 @@ void BM_RejectHugeFileOfLongIntegers(benchmark::State& state) {
 BENCHMARK(BM_RejectHugeFileOfLongIntegers)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-ENGINE_REGISTER(BenchPlayerRecord)

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -34,6 +35,10 @@
 namespace {
 std::atomic<uint64_t> gAllocations{0};
 }  // namespace
+
+uint64_t AllocationCount() {
+  return gAllocations.load();
+}
 
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);

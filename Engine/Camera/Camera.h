@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "Engine/Core/Component.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ class Camera : public Component {
   bool orthographic = false;
 
   float aspect() const;
+  // A world point in screen pixels: x right and y up from the bottom-left corner, z the depth
+  // in front of the camera (which looks along its own +z with +y up).
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
   // The main camera: the first enabled camera of a live scene; nullptr when there is none.
   static Camera* main();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Content/JsonDocument.h"
+#include "Engine/Content/ValueReader.h"
 #include "Engine/Core/ClassInfo.h"
 
 namespace engine {
@@ -12,13 +13,13 @@ namespace engine {
 class GameObject;
 class Scene;
 
-// Reads content JSON into reflected objects, strictly: an unknown field, a value of the wrong
-// kind, an asset key or reference path that names nothing fails with a ContentError naming the
-// file and the field. References to scene objects are collected while reading and resolved
-// once the whole tree exists (ResolveReferences).
-class ContentReader {
+// Reads content JSON into reflected objects, strictly (ReadRules::Content): an unknown field, a
+// value of the wrong kind, an asset key or reference path that names nothing fails with a
+// ContentError naming the file and the field. References to scene objects are collected while
+// reading and resolved once the whole tree exists (ResolveReferences).
+class ContentReader : private ValueReader {
  public:
-  explicit ContentReader(std::string file) : file_(std::move(file)) {}
+  explicit ContentReader(std::string file) : ValueReader(ReadRules::Content()), file_(std::move(file)) {}
   const std::string& file() const { return file_; }
 
   // Members named in `reserved` are skipped (the file's own bookkeeping, such as "$type").
@@ -33,6 +34,10 @@ class ContentReader {
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const;
 
  private:
+  ObjectClass ClassOf(JsonValue json, const ClassInfo& declared, Site site) override;
+  void ReadReference(const TypeDesc& type, void* value, JsonValue json) override;
+  [[noreturn]] void Raise(const std::string& where, const std::string& what) const override;
+
   struct PendingRef {
     const TypeDesc* type;
     void* address;

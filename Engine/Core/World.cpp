@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 namespace {

@@ -16,6 +16,10 @@
 // first member and only for a class registered as a tagged class that can stand where it is
 // found. Every after-reading hook runs once its object is filled. Anything that does not fit
 // throws SerializationError naming the member path ("items[2].speedMul").
+//
+// Where it lives: the member order in Engine/Reflection/MemberLayout, the writer in JsonWriter,
+// the reader in JsonReader on the value readers that content shares (Engine/Content/ValueReader),
+// the tag list in SerializerSettings.
 
 #include <memory>
 #include <string>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "Engine/Content/JsonDocument.h"
+#include "Engine/Json/SerializerSettings.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
 namespace engine {
@@ -32,38 +37,6 @@ namespace engine {
 class SerializationError : public JsonError {
  public:
   using JsonError::JsonError;
-};
-
-// Shared by every write and read of one kind of file: the module name of type tags and the
-// fixed set of classes that a tag may name.
-class SerializerSettings {
- public:
-  // The module half of every tag: "Item_DeskLamp, Thimbleworth".
-  std::string moduleName = "Thimbleworth";
-  // Nesting deeper than this fails instead of exhausting the stack (a hand-made file, or an
-  // object that holds itself).
-  int maxDepth = 128;
-  // A big integer longer than this fails to read: far beyond any catcoins a game reaches, and
-  // short enough that a hand-made giant number cannot stall the load (parsing is quadratic).
-  size_t maxIntegerDigits = 100000;
-
-  // Lets tags name `cls`. Register every class a tagged member may hold before the first read or
-  // write; writing an object of an unregistered derived class fails, since its file could not
-  // be read back.
-  void RegisterTaggedClass(const ClassInfo& cls);
-  template <class T>
-  void RegisterTaggedClass() {
-    RegisterTaggedClass(ClassOf<T>());
-  }
-
-  std::string TagOf(const ClassInfo& cls) const { return cls.name + ", " + moduleName; }
-  // The registered class whose tag is exactly `tag`, or nullptr.
-  const ClassInfo* FindTagged(std::string_view tag) const;
-  bool IsTagged(const ClassInfo& cls) const;
-  const std::vector<const ClassInfo*>& taggedClasses() const { return tagged_; }
-
- private:
-  std::vector<const ClassInfo*> tagged_;
 };
 
 // `object` is an instance of exactly `cls` (not a base part of a derived object).
@@ -79,6 +52,8 @@ const SerializerSettings& PlainSerializerSettings();
 // Whether `text` holds no value at all (empty or white space).
 bool IsBlankJson(std::string_view text);
 JsonParseOptions SaveParseOptions();
+// What a value of a kind that saves cannot hold is called in messages.
+const char* UnsavableKind(TypeKind kind);
 }  // namespace detail
 
 // Writes `value` as its runtime class when that is a registered class (so a record may be

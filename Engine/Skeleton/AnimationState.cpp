@@ -8,14 +8,35 @@ namespace engine {
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
+std::unique_ptr<TrackEntry> AnimationState::NewEntry(const Animation* animation, int trackIndex) {
+  if (spare_.empty()) return std::make_unique<TrackEntry>(animation, trackIndex);
+  std::unique_ptr<TrackEntry> entry = std::move(spare_.back());
+  spare_.pop_back();
+  entry->Reset(animation, trackIndex);
+  return entry;
+}
+
+void AnimationState::Recycle(std::unique_ptr<TrackEntry> entry) {
+  while (entry) {
+    std::unique_ptr<TrackEntry> next = std::move(entry->mixingFrom_);
+    spare_.push_back(std::move(entry));
+    entry = std::move(next);
+  }
+}
+
 TrackEntry* AnimationState::Replace(int trackIndex, std::unique_ptr<TrackEntry> entry) {
-  if (trackIndex < 0) return nullptr;
+  if (trackIndex < 0) {
+    Recycle(std::move(entry));
+    return nullptr;
+  }
   if (trackIndex >= static_cast<int>(tracks_.size())) tracks_.resize(trackIndex + 1);
   std::unique_ptr<TrackEntry>& slot = tracks_[trackIndex];
   if (slot && entry->mixDuration > 0.0f) {
     // Only one step of history is kept, so quick successive changes cannot pile up entries.
-    slot->mixingFrom_.reset();
+    Recycle(std::move(slot->mixingFrom_));
     entry->mixingFrom_ = std::move(slot);
+  } else {
+    Recycle(std::move(slot));
   }
   slot = std::move(entry);
   return slot.get();
@@ -23,7 +44,7 @@ TrackEntry* AnimationState::Replace(int trackIndex, std::unique_ptr<TrackEntry> 
 
 TrackEntry* AnimationState::SetAnimation(int trackIndex, const Animation* animation, bool loop) {
   if (!animation) return nullptr;
-  auto entry = std::make_unique<TrackEntry>(animation, trackIndex);
+  auto entry = NewEntry(animation, trackIndex);
   entry->loop = loop;
   entry->mixDuration = data_->defaultMix;
   return Replace(trackIndex, std::move(entry));
@@ -34,7 +55,7 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, const std::string& anim
 }
 
 TrackEntry* AnimationState::SetEmptyAnimation(int trackIndex, float mixDuration) {
-  auto entry = std::make_unique<TrackEntry>(nullptr, trackIndex);
+  auto entry = NewEntry(nullptr, trackIndex);
   entry->mixDuration = mixDuration;
   return Replace(trackIndex, std::move(entry));
 }
@@ -59,7 +80,7 @@ void AnimationState::Update(float delta) {
       if (e->mixingFrom_) e->mixTime += delta;
     }
     for (TrackEntry* e = track.get(); e; e = e->mixingFrom_.get())
-      if (e->mixingFrom_ && e->mixTime >= e->mixDuration) e->mixingFrom_.reset();
+      if (e->mixingFrom_ && e->mixTime >= e->mixDuration) Recycle(std::move(e->mixingFrom_));
   }
 }
 

@@ -27,7 +27,8 @@ class AnimationState {
   const SkeletonData& data() const { return *data_; }
 
   // Plays `animation` (one of the data's) on the track from its start; returns the new entry,
-  // owned by the state and valid until it is replaced and its mix has ended.
+  // owned by the state and valid until it is replaced and its mix has ended (or the track is
+  // cleared).
   TrackEntry* SetAnimation(int trackIndex, const Animation* animation, bool loop);
   // By name; nullptr (and the track unchanged) when the data has no such animation.
   TrackEntry* SetAnimation(int trackIndex, const std::string& animationName, bool loop);
@@ -48,10 +49,14 @@ class AnimationState {
 
  private:
   TrackEntry* Replace(int trackIndex, std::unique_ptr<TrackEntry> entry);
+  // Entries are recycled, so changing animations every few frames allocates nothing once warm.
+  std::unique_ptr<TrackEntry> NewEntry(const Animation* animation, int trackIndex);
+  void Recycle(std::unique_ptr<TrackEntry> entry);
   void ApplyEntry(Skeleton& skeleton, const TrackEntry& entry, float weight);
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::unique_ptr<TrackEntry>> tracks_;
+  std::vector<std::unique_ptr<TrackEntry>> spare_;
   SkeletonPose below_;  // scratch: the pose before the track being applied
 };
 

@@ -24,9 +24,11 @@ class Reader {
 
   std::shared_ptr<SkeletonData> Read(JsonValue root) {
     auto data = std::make_shared<SkeletonData>();
+    data_ = data.get();
     Expect(root, JsonType::Object, "(file)");
     Only(root, "(file)", {"bones", "slots", "skins", "animations", "mixDuration"});
     if (JsonValue mix = root.Find("mixDuration"); mix.valid()) data->defaultMix = Float(mix, "mixDuration");
+    if (data->defaultMix < 0) content_.Fail("mixDuration", "a mix lasts no less than 0 seconds");
     JsonValue bones = Need(root, "bones", "(file)", JsonType::Array);
     for (size_t i = 0; i < bones.size(); ++i) ReadBone(*data, bones[i], "bones[" + std::to_string(i) + "]");
     if (data->bones.empty()) content_.Fail("bones", "a skeleton has at least one bone");
@@ -45,7 +47,7 @@ class Reader {
     }
     for (const SlotData& slot : data->slots)
       if (!slot.attachment.empty() && !AnySkinHas(*data, data->FindSlot(slot.name), slot.attachment))
-        content_.Fail("slots." + slot.name, "no skin has the attachment '" + slot.attachment + "'");
+        content_.Fail("slots." + slot.name, "no skin has the part '" + slot.attachment + "'");
     if (JsonValue animations = root.Find("animations"); animations.valid()) {
       Expect(animations, JsonType::Array, "animations");
       for (size_t i = 0; i < animations.size(); ++i)
@@ -262,6 +264,8 @@ class Reader {
         if (v.isNull()) break;  // hides the slot
         Expect(v, JsonType::String, where + ".v");
         key.attachment = v.text();
+        if (!AnySkinHas(*data_, t.target, key.attachment))
+          content_.Fail(where + ".v", "no skin has the part '" + key.attachment + "' for this slot");
         break;
     }
     if (JsonValue ease = json.Find("ease"); ease.valid()) {
@@ -282,6 +286,7 @@ class Reader {
   }
 
   ContentReader content_;
+  const SkeletonData* data_ = nullptr;
 };
 
 std::shared_ptr<Asset> LoadSkeletonFile(const std::filesystem::path& file, const std::string&) {

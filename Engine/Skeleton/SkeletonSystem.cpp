@@ -1,6 +1,7 @@
 #include "Engine/Skeleton/SkeletonSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -44,10 +45,11 @@ void SkeletonSystem::RemoveWorld(SkeletonAnimation* renderer) {
 }
 
 void SkeletonSystem::AdvanceAll(float delta) {
+  static const std::string kWhere = "advancing a skeleton";
   // Index loop: a failing skeleton is logged and skipped, the others still advance.
   for (size_t i = 0; i < players_.size(); ++i) {
     SkeletonPlayer* p = players_[i];
-    World::Guarded("advancing a skeleton", [&] { p->Advance(delta); });
+    World::Guarded(kWhere, [p, delta] { p->Advance(delta); });
   }
 }
 

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void TrackEntry::Reset(const Animation* animation, int trackIndex) {
+  *this = TrackEntry(animation, trackIndex);
+}
+
 bool TrackEntry::isEmptyAnimation() const {
   return animation_ == nullptr;
 }

@@ -41,6 +41,7 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
+  void Reset(const Animation* animation, int trackIndex);
   const Animation* animation_;
   int trackIndex_;
   std::unique_ptr<TrackEntry> mixingFrom_;

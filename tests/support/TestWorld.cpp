@@ -28,7 +28,6 @@ void TestWorld::SetUp() {
   dataDir_ = FreshDir("data");
   engine::Paths::SetPersistentDataPath(dataDir_);
   engine::Random::Seed(12345);
-  engine::Log::SetEchoToStderr(false);
   engine::Log::StartCapture();
   engine::Application::ResetQuitRequest();
   engine::InputState::Reset();
@@ -38,8 +37,6 @@ void TestWorld::SetUp() {
 
 void TestWorld::TearDown() {
   world.reset();
-  engine::Log::StopCapture();
-  engine::Log::SetEchoToStderr(true);
   engine::Paths::SetContentRoots(savedRoots_);
   std::error_code ec;
   fs::remove_all(dataDir_, ec);

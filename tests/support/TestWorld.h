@@ -12,7 +12,8 @@
 namespace testing_support {
 
 // A fresh engine world per test: a temporary data folder, a seeded random source, the log
-// captured (and kept off the terminal), the game's real content unless a test supplies its own.
+// captured from a clean start (support/CapturedLog.cpp keeps it off the terminal and prints it
+// when the test fails), the game's real content unless a test supplies its own.
 class TestWorld : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -112,8 +112,10 @@ TEST_F(ControllerTest, FirstRunStartsANewGameWritesNothingAndSavesBothFilesOnQui
   // Loaded "player", then "setting", then asked for the main menu.
   const int player = LineOf("新建存档: " + (dataDir() / "player").string());
   const int setting = LineOf("新建存档: " + (dataDir() / "setting").string());
-  const int menu = LineOf("UI_Mainmenu");
-  EXPECT_TRUE(player >= 0 && player < setting && setting < menu) << LogText();
+  EXPECT_TRUE(player >= 0 && player < setting) << LogText();
+  auto* menu = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow("UI_Mainmenu");
+  ASSERT_NE(menu, nullptr) << LogText();
+  EXPECT_TRUE(menu->showing());
   EXPECT_EQ(FilesInDataDir(), 0u) << "a new record is not written by being created";
 
   Frames(5);
@@ -174,6 +176,7 @@ void ControllerTest::ExpectStartUpStopsOnUnreadable(const std::string& name) {
   EXPECT_NE(failure.find(std::make_error_code(std::errc::io_error).message()), std::string::npos) << failure;
   EXPECT_TRUE(engine::Log::Contains(failure, engine::LogLevel::Error)) << LogText();
   EXPECT_EQ(LineOf("UI_Mainmenu"), -1) << "the main menu is never asked for";
+  EXPECT_EQ(Controller(), nullptr) << "no controller without its records";
 
   // Whatever asks the game to quit now, nothing is written.
   engine::Application::RequestQuit();

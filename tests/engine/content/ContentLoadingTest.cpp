@@ -5,12 +5,12 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/JsonDocument.h"
 #include "Engine/Content/Resources.h"
-#include "Engine/Content/SceneManager.h"
 #include "Engine/Content/Template.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Runtime/Common/BackgroundSceneLoader.h"
 #include "support/TestWorld.h"
@@ -93,8 +93,16 @@ TEST_F(ContentLoadingTest, ContentThatDoesNotFitNamesTheFileAndTheField) {
     const char* expected;
   } cases[] = {
       {R"({"$type": "Widget", "cuont": 3})", "Panel.Widget.cuont: no such field"},
-      {R"({"$type": "Widget", "count": "three"})", "Panel.Widget.count: expected an integer"},
-      {R"({"$type": "Widget", "count": 2.5})", "Panel.Widget.count: '2.5' is not an integer"},
+      {R"({"$type": "Widget", "count": "three"})", "Panel.Widget.count: expected a whole number"},
+      {R"({"$type": "Widget", "count": 2.5})", "Panel.Widget.count: '2.5' is not a whole number"},
+      // Content is strict where a save is lenient.
+      {R"({"$type": "Widget", "count": "3"})", "Panel.Widget.count: expected a whole number, found a string"},
+      {R"({"$type": "Widget", "count": 2147483648})", "count: '2147483648' is out of range"},
+      {R"({"$type": "Widget", "mood": "busy"})", "Panel.Widget.mood: 'busy' is not a member"},
+      {R"({"$type": "Widget", "label": 5})", "Panel.Widget.label: expected a string, found a number"},
+      {R"({"$type": "Widget", "tint": {"r": 1}})", "Panel.Widget.tint: expected [r, g, b, a] or #RRGGBBAA"},
+      {R"({"$type": "Widget", "speed": 1e50})", "Panel.Widget.speed: '1e50' is out of range"},
+      {R"({"$type": "Widget", "Count": 3})", "Panel.Widget.Count: no such field"},
       {R"({"$type": "Widget", "target": "Nowhere"})", "Panel.Widget.target: 'Nowhere' names no object"},
       {R"({"$type": "Widget", "mood": "Angry"})", "Panel.Widget.mood: 'Angry' is not a member"},
       {R"({"$type": "Gadget"})", "'Gadget' is not a component class"},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Render/Sprite.h"
@@ -319,6 +320,10 @@ TEST_F(SkeletonTest, ContentThatDoesNotFitNamesTheFileAndMember) {
       {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "timelines": [{"slot": "a", "property": "turn",
            "keys": []}]}]})",
        "keys a bone"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": [{"name": "x",
+           "timelines": [{"slot": "s", "property": "shows", "keys": [{"v": "nothing"}]}]}]})",
+       "keys[0].v"},
+      {R"({"mixDuration": -1, "bones": [{"name": "a"}]})", "mixDuration"},
       {R"({"bones": [{"name": "a"}] )", "broken.skeleton"},
   };
   for (const Case& c : cases) {
@@ -341,6 +346,49 @@ TEST_F(SkeletonTest, SkeletonFilesLoadByTheirContentPath) {
   EXPECT_EQ(loaded->bones.size(), 3u);
   EXPECT_EQ(loaded->skins.size(), 4u);
   EXPECT_EQ(loaded, AssetCatalogue::LoadAsset<SkeletonData>("Art/Arm.skeleton")) << "loaded once and kept";
+}
+
+class CatSkeletonTest : public testing_support::TestWorld {};
+
+// The cat as the rows show it: every cat data asset has a skin of its own name, and the looks
+// the animator plays are all there.
+TEST_F(CatSkeletonTest, HasASkinPerCatAndItsLooks) {
+  auto cat = AssetCatalogue::LoadAsset<SkeletonData>("Art/Cat/Cat.skeleton");
+  ASSERT_NE(cat, nullptr);
+  auto cats = AssetCatalogue::LoadResourceLocations("Cat");
+  ASSERT_TRUE(cats.has_value());
+  ASSERT_EQ(cats->size(), 3u);
+  for (const auto& location : *cats) EXPECT_NE(cat->FindSkin(location.primaryKey), nullptr) << location.primaryKey;
+  for (const char* look : {"idle", "idle_look", "type", "tired"}) EXPECT_NE(cat->FindAnimation(look), nullptr) << look;
+  for (const auto& skin : cat->skins)
+    for (const auto& [key, part] : skin->attachments()) EXPECT_TRUE(part->sprite->valid()) << part->name;
+
+  // A skin changes the look: the orange cat's head is not the black cat's.
+  Skeleton skeleton(cat);
+  skeleton.SetSkin("阿橘");
+  skeleton.SetSlotsToSetupPose();
+  const Attachment* orange = skeleton.FindSlot("head")->attachment;
+  skeleton.SetSkin("煤球");
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_NE(skeleton.FindSlot("head")->attachment, orange);
+  EXPECT_EQ(skeleton.FindSlot("keyboard")->attachment,
+            cat->defaultSkin->GetAttachment(cat->FindSlot("keyboard"), "keyboard"))
+      << "shared parts come from the default skin";
+}
+
+// The driver plays a clip's skeleton animation at the clip's phase × the clip's length, so the
+// two must agree on how long each look lasts.
+TEST_F(CatSkeletonTest, TheCatsAnimatorClipsAreItsAnimationsWithTheirLengths) {
+  auto cat = AssetCatalogue::LoadAsset<SkeletonData>("Art/Cat/Cat.skeleton");
+  auto controller = AssetCatalogue::LoadAsset<AnimatorController>("CatAnimator");
+  ASSERT_NE(cat, nullptr);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_FALSE(controller->clips.empty());
+  for (const AnimationClip& clip : controller->clips) {
+    const Animation* animation = cat->FindAnimation(clip.name);
+    ASSERT_NE(animation, nullptr) << clip.name;
+    EXPECT_FLOAT_EQ(animation->duration, clip.length) << clip.name;
+  }
 }
 
 }  // namespace

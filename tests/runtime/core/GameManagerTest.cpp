@@ -59,12 +59,7 @@ TEST_F(GameManagerTest, TheFirstSceneBringsUpOneManagerWithTheCoreObject) {
   EXPECT_TRUE(coreController->cameraController->mainCamera);
   // A later request finds the same manager.
   EXPECT_EQ(GameManager::instance()->gameObject(), manager);
-  // The game's launcher starts too; until the main menu's window exists, asking for it is the
-  // only error allowed here.
-  for (const auto& line : engine::Log::Captured()) {
-    if (line.level != engine::LogLevel::Error) continue;
-    EXPECT_NE(line.text.find("'UI_Mainmenu'"), std::string::npos) << LogText();
-  }
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
   // It survives a scene change.
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
   EXPECT_EQ(RootsNamed("GameManager").size(), 1u);

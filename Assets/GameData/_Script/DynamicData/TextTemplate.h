@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,6 @@
 // (worth 1) and Done draws the first real text.
 class TextTemplate {
  public:
-  using TemplateRange = std::ranges::ref_view<const std::vector<std::shared_ptr<TextTemplateData>>>;
-
   // Owned texts in purchase order; may repeat a key or hold keys whose text is gone (kept, and
   // counted by the worth, but never typed).
   std::vector<std::string> templateKeys;
@@ -46,7 +43,7 @@ class TextTemplate {
   engine::BigInteger GetWorth() const;
   // The owned texts' assets in purchase order, read from the live list as the walk goes; the
   // list must not change during a walk.
-  TemplateRange GetTemplateEnumerable() const { return TemplateRange(_templates); }
+  const std::vector<std::shared_ptr<TextTemplateData>>& GetTemplateEnumerable() const { return _templates; }
   void Clear() { typingIndex = 0; }
 
   // After reading: finds the assets of templateKeys, and puts an index that a hand-edited file

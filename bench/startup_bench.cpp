@@ -1,0 +1,109 @@
+// The game's start-up in one process, headless: a fresh world and the first scene, then either
+// the launcher's work alone (register the controller, load "player" and "setting", apply the
+// settings, make and show the main menu) or the whole first frame, which also draws the menu.
+// On a first run (no files) and on a long play's saves. bench/startup_time.sh times the whole
+// process from exec.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Audio/HeadlessAudioBackend.h"
+#include "Engine/Content/SceneManager.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/HeadlessRunner.h"
+#include "GameData/_Script/StaticData/CatData.h"
+#include "GameData/_Script/StaticData/ItemData.h"
+#include "GameData/_Script/StaticData/TextTemplateData.h"
+#include "Runtime/Common/SaveData.h"
+#include "Runtime/Core/GameManager.h"
+#include "Script/SaveDataPlayer.h"
+#include "Script/SaveDataSetting.h"
+#include "Script/ThimbleworthProjectController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartupFolder {
+  fs::path dir;
+  explicit StartupFolder(bool withSaves) {
+    dir = fs::temp_directory_path() / ("thimbleworth-startup-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    engine::Paths::SetPersistentDataPath(dir);
+    engine::Log::SetEchoToStderr(false);
+    if (withSaves) WriteLongPlay();
+  }
+  ~StartupFolder() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    engine::Log::SetEchoToStderr(true);
+  }
+  // Three cats, every item, every text owned.
+  static void WriteLongPlay() {
+    engine::World world;
+    auto record = Quilmar::SaveDataHelper::NewSave<SaveDataPlayer>();
+    record->catCoins = engine::BigInteger("1234567890123456789012345678901234567890");
+    for (const auto& [name, data] : CatData::datas()) {
+      auto cat = std::make_shared<Cat>();
+      cat->SetUp(data);
+      record->cats.push_back(cat);
+    }
+    for (const auto& [name, data] : ItemData::datas()) record->items.push_back(Item::CreateItem(data));
+    for (const auto& [name, data] : TextTemplateData::datas()) record->textTemplate->AddTemplate(data);
+    record->textTemplate->Done();
+    Quilmar::SaveDataHelper::Save(*record, "player");
+    SaveDataSetting setting;
+    setting.volumeOfMusic = -6.0f;
+    Quilmar::SaveDataHelper::Save(setting, "setting");
+  }
+};
+
+// `drawn`: the whole first frame, menu drawn. Otherwise the launcher's own work alone, up to the
+// main menu's Show: the controller started by hand in a scene that has not run a frame.
+void BootToMainMenu(benchmark::State& state, bool withSaves, bool drawn) {
+  StartupFolder folder(withSaves);
+  for (auto _ : state) {
+    engine::Application::ResetQuitRequest();
+    engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
+    auto world = std::make_unique<engine::World>();
+    engine::SceneManager::LoadScene("Main");
+    if (drawn)
+      engine::HeadlessRunner(*world).RunFrame();
+    else
+      std::make_shared<ThimbleworthProjectController>()->Start();
+    auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
+    if (!controller || !controller->saveSetting) state.SkipWithError("the game did not start");
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_StartUpToMainMenuShown_FirstRun(benchmark::State& state) {
+  BootToMainMenu(state, false, false);
+}
+BENCHMARK(BM_StartUpToMainMenuShown_FirstRun)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToMainMenuShown_LongPlay(benchmark::State& state) {
+  BootToMainMenu(state, true, false);
+}
+BENCHMARK(BM_StartUpToMainMenuShown_LongPlay)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameWithMainMenu_FirstRun(benchmark::State& state) {
+  BootToMainMenu(state, false, true);
+}
+BENCHMARK(BM_FirstFrameWithMainMenu_FirstRun)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameWithMainMenu_LongPlay(benchmark::State& state) {
+  BootToMainMenu(state, true, true);
+}
+BENCHMARK(BM_FirstFrameWithMainMenu_LongPlay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
