@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Content/Template.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -99,6 +101,22 @@ TEST_F(TemplateInstanceTest, AWindowOfThreeRowCopiesWithOverrides) {
   window->Find("Rows/Art")->GetComponent<engine::Button>()->Press();
   window->Find("Rows/Code")->GetComponent<engine::Button>()->Press();
   EXPECT_EQ(list->picked, 1);
+}
+
+TEST_F(TemplateInstanceTest, ASceneRootMayBeACopyAndWakesWithTheScene) {
+  UseContent({{"Catalogue/Nest/Text.json", kText},
+              {"Catalogue/Nest/Row.json", kRow},
+              {"Scenes/Nest.json", R"({"$type": "Scene", "roots": [
+                 {"template": "Nest_Row", "name": "Solo", "overrides": {"Label#TextLabel": {"text": "独"}}},
+                 {"name": "List", "components": [{"$type": "NestRowList", "rows": ["Solo"]}]}]})"}});
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Nest")) << LogText();
+  engine::GameObject* solo = world->activeScene().FindRoot("Solo");
+  ASSERT_NE(solo, nullptr);
+  EXPECT_TRUE(solo->activeInHierarchy());
+  EXPECT_EQ(solo->Find("Label")->GetComponent<engine::TextLabel>()->text(), "独");
+  EXPECT_EQ(solo->GetComponent<engine::Button>()->targetGraphic.get(), solo->GetComponent<engine::Image>());
+  EXPECT_EQ(world->activeScene().FindRoot("List")->GetComponent<NestRowList>()->rows[0].get(),
+            solo->GetComponent<engine::Button>());
 }
 
 TEST_F(TemplateInstanceTest, CyclesAndOverridesThatNameNothingFailNamingTheFileAndField) {
