@@ -1,6 +1,7 @@
 #include "Engine/Content/TemplateInstance.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Content/ContentReader.h"
@@ -71,9 +72,15 @@ GameObject* TemplateInstance::Build(JsonValue json, Scene& scene, ContentReader&
     }
     if (JsonValue overrides = json.Find("overrides"); overrides.valid()) {
       if (!overrides.isObject()) reader.Fail(here + ".overrides", "expected an object of \"Path#Class\": {fields}");
+      // One override per component: a second one could replace a list whose references the
+      // first has left for the reader to resolve.
+      std::vector<const Component*> overridden;
       for (JsonValue o : overrides) {
         const std::string field = here + ".overrides." + o.key();
         Component* target = OverrideTarget(copy, o.key(), key.text(), reader, field);
+        if (std::find(overridden.begin(), overridden.end(), target) != overridden.end())
+          reader.Fail(field, "another override names the same component");
+        overridden.push_back(target);
         const ClassInfo& cls = *TypeRegistry::Find(std::type_index(typeid(*target)));
         reader.ReadObject(cls, dynamic_cast<void*>(target), o, field);
       }

@@ -138,6 +138,8 @@ TEST_F(TemplateInstanceTest, CyclesAndOverridesThatNameNothingFailNamingTheFileA
        "Bad/Row.overrides.Label#Toggle: 'Row/Label' of the template 'Nest_Row' has no Toggle"},
       {row(R"({"template": "Nest_Row", "overrides": {"Label#TextLabel": {"txet": "x"}}})"), "Bad.json",
        "Bad/Row.overrides.Label#TextLabel.txet: no such field in TextLabel"},
+      {row(R"({"template": "Nest_Row", "overrides": {"#Button": {}, ".#Selectable": {}}})"), "Bad.json",
+       "Bad/Row.overrides..#Selectable: another override names the same component"},
       {row(R"({"template": "Nest_Row", "overrides": {"Label": {"text": "x"}}})"), "Bad.json",
        "Bad/Row.overrides.Label: an override names its component"},
       {row(R"({"template": "Nest_Nowhere"})"), "Bad.json", "Bad/(template).template: no asset has the key"},
