@@ -5,7 +5,8 @@
 namespace engine {
 
 // A skeleton in the world: drawn at its object's position, rotation (about z) and scale, one
-// world unit being `pixelsPerUnit` screen pixels from the screen's centre, y up.
+// world unit being `pixelsPerUnit` screen pixels from the screen's centre, y up. Drawn by the
+// UI pass before the canvases (see SkeletonSystem).
 class SkeletonAnimation : public Component, public SkeletonPlayer {
  public:
   float pixelsPerUnit = 100;

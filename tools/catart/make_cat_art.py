@@ -152,10 +152,12 @@ def eye_shut(c):
 
 
 def eye_sleepy(c):
-    return svg(22, 26, [f'<path d="M3.5 12 A7.5 8 0 0 0 18.5 12 Z" fill="{c["iris"]}"/>',
-                        f'<path d="M8.5 12 A2.6 5 0 0 0 13.5 12 Z" fill="{INK}"/>',
-                        f'<path d="M2 12 H20" fill="none" stroke="{c["lid"]}" stroke-width="3.5" '
-                        f'stroke-linecap="round"/>'])
+    # Half shut under a lid that droops towards the outer corner (the picture's left; the right
+    # eye shows it mirrored).
+    lid = "M2.5 15 Q9 9.5 19.5 10.5"
+    return svg(22, 26, [f'<path d="{lid} Q19.5 22 11 22.5 Q3 22 2.5 15 Z" fill="{c["iris"]}"/>',
+                        f'<path d="M9 12 Q11.5 11.2 13.5 11.4 Q13.5 20 11.2 21.5 Q9 20 9 12 Z" fill="{INK}"/>',
+                        f'<path d="{lid}" fill="none" stroke="{c["lid"]}" stroke-width="3.5" stroke-linecap="round"/>'])
 
 
 def keyboard():
@@ -224,7 +226,7 @@ def skin(name, look):
              part("head", "head", "head", (0, 38)), part("paw_l", "paw", "paw"), part("paw_r", "paw", "paw")]
     for slot in ("eye_l", "eye_r"):
         for e in ("eye", "eye_shut", "eye_sleepy"):
-            parts.append(part(slot, e, e))
+            parts.append(part(slot, e, e, scale=[-1, 1] if (slot, e) == ("eye_r", "eye_sleepy") else None))
     if name == "default":
         parts.append({"slot": "keyboard", "name": "keyboard", "sprite": "Art/Cat/keyboard.svg", "at": [0, 16]})
         parts.append({"slot": "zzz", "name": "zzz", "sprite": "Art/Cat/zzz.svg"})
@@ -283,12 +285,17 @@ ANIMATIONS = [
         bone("tail", "turn", (0, 0), (0.8, 16), (1.6, -10), (2.4, 16), (3.2, 0)),
         *blink((0.3, 0.42), (2.2, 2.34)),
     ]},
+    # Each half of the tap presses both paws, so a tap started again every 0.15 s still types
+    # with both.
     {"name": "type", "timelines": [
-        bone("paw_l", "move", (0, [0, 0]), (0.07, [-2, 13]), (0.15, [0, 0]), (0.3, [0, 0])),
-        bone("paw_r", "move", (0, [0, 0]), (0.15, [0, 0]), (0.22, [2, 13]), (0.3, [0, 0])),
-        bone("paw_l", "turn", (0, 0), (0.07, -14), (0.15, 0), (0.3, 0)),
-        bone("paw_r", "turn", (0, 0), (0.15, 0), (0.22, 14), (0.3, 0)),
-        bone("head", "move", (0, [0, 0]), (0.07, [0, -1.5]), (0.15, [0, 0]), (0.22, [0, -1.5]), (0.3, [0, 0])),
+        bone("paw_l", "move", (0, [0, 0]), (0.04, [-2, 13]), (0.08, [0, 0]), (0.22, [0, 0]), (0.26, [-2, 13]),
+             (0.3, [0, 0])),
+        bone("paw_r", "move", (0, [0, 0]), (0.07, [0, 0]), (0.11, [2, 13]), (0.15, [0, 0]), (0.19, [2, 13]),
+             (0.23, [0, 0]), (0.3, [0, 0])),
+        bone("paw_l", "turn", (0, 0), (0.04, -14), (0.08, 0), (0.22, 0), (0.26, -14), (0.3, 0)),
+        bone("paw_r", "turn", (0, 0), (0.07, 0), (0.11, 14), (0.15, 0), (0.19, 14), (0.23, 0), (0.3, 0)),
+        bone("head", "move", (0, [0, 0]), (0.04, [0, -1.5]), (0.08, [0, 0]), (0.11, [0, -1.5]), (0.15, [0, 0]),
+             (0.19, [0, -1.5]), (0.23, [0, 0]), (0.26, [0, -1.5]), (0.3, [0, 0])),
         bone("eye_l", "move", (0, [0, -2]), (0.3, [0, -2])),
         bone("eye_r", "move", (0, [0, -2]), (0.3, [0, -2])),
     ]},

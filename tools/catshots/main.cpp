@@ -1,19 +1,24 @@
 // Renders the three cats side by side in each of their looks, at two moments of each, to PNG
-// files, so the cat art can be checked without running the game:
+// files, so the cat art and its animator can be checked without running the game. The cats are
+// the "Cat" template the rows show (canvas skeleton, animator, driver), driven through the
+// animator parameters the rows set:
 //   thimbleworth_catshots OUTDIR [SCALE]
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "Assets/Script/SpineAnimationController.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/Template.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Display.h"
+#include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SoftwareScreen.h"
 #include "Engine/Render/SdlRenderer.h"
-#include "Engine/Skeleton/AnimationState.h"
-#include "Engine/Skeleton/SkeletonData.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SkeletonGraphic.h"
@@ -21,24 +26,72 @@
 namespace {
 using namespace engine;
 
-struct Track {
-  int index;
-  const char* animation;
-};
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kColumn = 240, kHeight = 260;
+const char* kCats[] = {"阿橘", "奶糖", "煤球"};
+
 struct Look {
   const char* name;
-  std::vector<Track> tracks;
+  // Sets the animator parameters before each frame, `t` seconds into the look.
+  std::function<void(Animator&, float t)> drive;
   float moments[2];  // seconds into the look
 };
 
-const char* kCats[] = {"阿橘", "奶糖", "煤球"};
 const Look kLooks[] = {
-    {"idle", {{0, "idle"}}, {0.6f, 1.95f}},
-    {"idle_look", {{0, "idle_look"}}, {0.9f, 2.4f}},
-    {"typing", {{0, "idle"}, {1, "type"}}, {0.07f, 0.22f}},
-    {"tired", {{0, "tired"}}, {1.0f, 2.0f}},
+    {"idle", [](Animator& a, float) { a.SetFloat("random", 0.0f); }, {0.6f, 1.95f}},
+    // A high "random" lets the idle give way to looking around at its end.
+    {"idle_look", [](Animator& a, float) { a.SetFloat("random", 1.0f); }, {3.2f, 4.7f}},
+    // Typing as fast as a row lets it: a tap every 0.15 s.
+    {"typing",
+     [](Animator& a, float t) {
+       if (static_cast<int>(t / kFrame) % 9 == 0) a.SetTrigger("type");
+     },
+     {1.03f, 1.1f}},
+    {"tired", [](Animator& a, float) { a.SetInteger("state", 1); }, {1.0f, 2.0f}},
 };
-constexpr int kColumn = 240, kHeight = 260;
+
+bool Shoot(const Look& look, float scale, const std::filesystem::path& out) {
+  World world;
+  SoftwareScreen screen(world, static_cast<int>(3 * kColumn * scale), static_cast<int>(kHeight * scale));
+  if (!screen.valid()) return false;
+  auto templ = AssetCatalogue::LoadAsset<Template>("Cat");
+  if (!templ) {
+    std::cerr << "no \"Cat\" template\n";
+    return false;
+  }
+  GameObject* canvas = GameObject::Create("Canvas", ClassOf<RectTransform>(), &world.activeScene());
+  canvas->AddComponent<Canvas>();
+  std::vector<Animator*> animators;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* cat = GameObject::Instantiate(templ->root(), canvas->transform(), false);
+    auto* rt = dynamic_cast<RectTransform*>(cat->transform());
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {kColumn * (i + 0.5f) * scale, 30 * scale};
+    cat->GetComponent<SkeletonGraphic>()->scale = scale;
+    cat->GetComponent<SpineAnimationController>()->SetSkin(kCats[i]);
+    animators.push_back(cat->GetComponent<Animator>());
+  }
+  HeadlessRunner runner(world);
+  bool ok = true;
+  float t = 0;
+  for (int m = 0; m < 2; ++m) {
+    while (t + kFrame < look.moments[m]) {
+      for (Animator* a : animators) look.drive(*a, t);
+      runner.RunFrame(kFrame);
+      t += kFrame;
+    }
+    const std::string file = (out / (std::string("cats_") + look.name + "_" + std::to_string(m + 1) + ".png")).string();
+    bool saved = false;
+    world.Service<Display>().CaptureNextFrame(
+        [&](Renderer& renderer) { saved = dynamic_cast<SdlRenderer&>(renderer).SaveScreenshot(file); });
+    for (Animator* a : animators) look.drive(*a, t);
+    runner.RunFrame(kFrame);
+    t += kFrame;
+    if (saved) std::cout << file << "\n";
+    ok = ok && saved;
+  }
+  return ok;
+}
 
 }  // namespace
 
@@ -54,53 +107,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::create_directories(out);
-
-  World world;
-  SoftwareScreen screen(world, int(3 * kColumn * scale), int(kHeight * scale));
-  if (!screen.valid()) return 1;
-  auto data = AssetCatalogue::LoadAsset<SkeletonData>("Art/Cat/Cat.skeleton");
-  if (!data) {
-    std::cerr << "no skeleton Art/Cat/Cat.skeleton\n";
-    return 1;
-  }
-
-  GameObject* canvas = GameObject::Create("Canvas", ClassOf<RectTransform>(), &world.activeScene());
-  canvas->AddComponent<Canvas>();
-  std::vector<SkeletonGraphic*> cats;
-  for (int i = 0; i < 3; ++i) {
-    GameObject* go = GameObject::Create(kCats[i], ClassOf<RectTransform>(), &world.activeScene());
-    go->transform()->SetParent(canvas->transform(), false);
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {200, 200};
-    rt->anchoredPosition = {kColumn * (i + 0.5f) * scale, 30 * scale};
-    auto* cat = go->AddComponent<SkeletonGraphic>();
-    cat->scale = scale;
-    cat->skeletonDataAsset = data;
-    cat->initialSkinName = kCats[i];
-    cats.push_back(cat);
-  }
-
   int failures = 0;
-  for (const Look& look : kLooks) {
-    for (int m = 0; m < 2; ++m) {
-      for (SkeletonGraphic* cat : cats) {
-        AnimationState* state = cat->animationState();
-        state->ClearTracks();
-        for (const Track& t : look.tracks) state->SetAnimation(t.index, t.animation, true)->trackTime = look.moments[m];
-      }
-      const std::string file =
-          (out / (std::string("cats_") + look.name + "_" + std::to_string(m + 1) + ".png")).string();
-      bool saved = false;
-      world.Service<Display>().CaptureNextFrame(
-          [&](Renderer& renderer) { saved = dynamic_cast<SdlRenderer&>(renderer).SaveScreenshot(file); });
-      world.Step(0);
-      if (saved)
-        std::cout << file << "\n";
-      else
-        ++failures;
-    }
-  }
+  for (const Look& look : kLooks)
+    if (!Shoot(look, scale, out)) ++failures;
   return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Render/Sprite.h"
@@ -373,6 +374,21 @@ TEST_F(CatSkeletonTest, HasASkinPerCatAndItsLooks) {
   EXPECT_EQ(skeleton.FindSlot("keyboard")->attachment,
             cat->defaultSkin->GetAttachment(cat->FindSlot("keyboard"), "keyboard"))
       << "shared parts come from the default skin";
+}
+
+// The driver plays a clip's skeleton animation at the clip's phase × the clip's length, so the
+// two must agree on how long each look lasts.
+TEST_F(CatSkeletonTest, TheCatsAnimatorClipsAreItsAnimationsWithTheirLengths) {
+  auto cat = AssetCatalogue::LoadAsset<SkeletonData>("Art/Cat/Cat.skeleton");
+  auto controller = AssetCatalogue::LoadAsset<AnimatorController>("CatAnimator");
+  ASSERT_NE(cat, nullptr);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_FALSE(controller->clips.empty());
+  for (const AnimationClip& clip : controller->clips) {
+    const Animation* animation = cat->FindAnimation(clip.name);
+    ASSERT_NE(animation, nullptr) << clip.name;
+    EXPECT_FLOAT_EQ(animation->duration, clip.length) << clip.name;
+  }
 }
 
 }  // namespace
