@@ -1,7 +1,8 @@
-// The game's start-up in one process, headless: a fresh world, the first scene, and the first
-// frame, in which the launcher registers the controller, loads "player" and "setting", applies
-// the settings and asks for the main menu. Measured on a first run (no files) and on a long
-// play's saves. The whole process, from exec to exit, is timed by bench/startup_time.sh.
+// The game's start-up in one process, headless: a fresh world and the first scene, then either
+// the launcher's work alone (register the controller, load "player" and "setting", apply the
+// settings, make and show the main menu) or the whole first frame, which also draws the menu.
+// On a first run (no files) and on a long play's saves. bench/startup_time.sh times the whole
+// process from exec.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -64,14 +65,19 @@ struct StartupFolder {
   }
 };
 
-void BootToMainMenu(benchmark::State& state, bool withSaves) {
+// `drawn`: the whole first frame, menu drawn. Otherwise the launcher's own work alone, up to the
+// main menu's Show: the controller started by hand in a scene that has not run a frame.
+void BootToMainMenu(benchmark::State& state, bool withSaves, bool drawn) {
   StartupFolder folder(withSaves);
   for (auto _ : state) {
     engine::Application::ResetQuitRequest();
     engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
     auto world = std::make_unique<engine::World>();
     engine::SceneManager::LoadScene("Main");
-    engine::HeadlessRunner(*world).RunFrame();
+    if (drawn)
+      engine::HeadlessRunner(*world).RunFrame();
+    else
+      std::make_shared<ThimbleworthProjectController>()->Start();
     auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
     if (!controller || !controller->saveSetting) state.SkipWithError("the game did not start");
     state.PauseTiming();
@@ -80,14 +86,24 @@ void BootToMainMenu(benchmark::State& state, bool withSaves) {
   }
 }
 
-void BM_BootToMainMenu_FirstRun(benchmark::State& state) {
-  BootToMainMenu(state, false);
+void BM_StartUpToMainMenuShown_FirstRun(benchmark::State& state) {
+  BootToMainMenu(state, false, false);
 }
-BENCHMARK(BM_BootToMainMenu_FirstRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToMainMenuShown_FirstRun)->Unit(benchmark::kMillisecond);
 
-void BM_BootToMainMenu_LongPlay(benchmark::State& state) {
-  BootToMainMenu(state, true);
+void BM_StartUpToMainMenuShown_LongPlay(benchmark::State& state) {
+  BootToMainMenu(state, true, false);
 }
-BENCHMARK(BM_BootToMainMenu_LongPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToMainMenuShown_LongPlay)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameWithMainMenu_FirstRun(benchmark::State& state) {
+  BootToMainMenu(state, false, true);
+}
+BENCHMARK(BM_FirstFrameWithMainMenu_FirstRun)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameWithMainMenu_LongPlay(benchmark::State& state) {
+  BootToMainMenu(state, true, true);
+}
+BENCHMARK(BM_FirstFrameWithMainMenu_LongPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

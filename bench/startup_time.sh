@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Start-up time of the built game, headless, as a player's machine starts it: from exec to the
-# end of the first frame, in which the launcher reads "player" and "setting", applies the
-# settings and shows the main menu. The end of that frame is seen as the moment the quit after
-# it opens "player.saving" (strace timestamps; strace only watches execve and openat). The
-# whole run to exit, with the quit's two durable saves, is printed too.
+# Start-up time of the built game, headless, as a player's machine starts it, from exec:
+#   asked for  the main menu's template is read for the window's first request (the launcher has
+#              read "player" and "setting" and applied the settings by then);
+#   drawn      the first frame, with the menu shown and drawn, has ended: the quit after it opens
+#              "player.saving";
+#   exit       the process has ended, after the quit's two durable saves.
+# Times come from strace timestamps; strace only watches execve and openat.
 # Usage: bench/startup_time.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,18 +26,18 @@ measure() {
       "$app" --headless --frames 1 --data-dir "$data" 2>/dev/null
     awk '
       /execve\(/ && !start { start = $2 }
-      /player\.saving/ && !menu { menu = $2 }
+      /UI_Mainmenu\.json/ { asked = $2 }
+      /player\.saving/ && !drawn { drawn = $2 }
       /exited with/ { end = $2 }
-      END { printf "%.3f %.3f\n", (menu - start) * 1000, (end - start) * 1000 }' "$work/trace" >>"$work/times"
+      END { printf "%.3f %.3f %.3f\n", (asked - start) * 1000, (drawn - start) * 1000, (end - start) * 1000 }' \
+      "$work/trace" >>"$work/times"
   done
-  local totals
-  totals=$(cut -d' ' -f2 "$work/times" | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] }')
-  cut -d' ' -f1 "$work/times" | sort -n | awk -v label="$label" -v total="$totals" '
-    { t[NR] = $1 }
-    END {
-      printf "%-22s %d runs  to the main menu: min %.1f  median %.1f  max %.1f ms   to exit: median %s ms\n",
-        label, NR, t[1], t[int((NR + 1) / 2)], t[NR], total
-    }'
+  median() { sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] }'; }
+  maximum() { sort -n | tail -1; }
+  printf '%-22s %d runs, median (max) ms:  asked for %s (%s)  drawn %s (%s)  exit %s\n' "$label" "$runs" \
+    "$(cut -d' ' -f1 "$work/times" | median)" "$(cut -d' ' -f1 "$work/times" | maximum)" \
+    "$(cut -d' ' -f2 "$work/times" | median)" "$(cut -d' ' -f2 "$work/times" | maximum)" \
+    "$(cut -d' ' -f3 "$work/times" | median)"
 }
 
 # Three trained cats, the six items, texts owned, catcoins past 64 bits.

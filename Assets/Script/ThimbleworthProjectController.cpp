@@ -3,6 +3,7 @@
 #include "Engine/Platform/Application.h"
 #include "Runtime/Common/SaveData.h"
 #include "Runtime/Core/CoreController.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
 
 namespace {
 
@@ -21,9 +22,12 @@ std::shared_ptr<T> LoadOrStop(const std::string& name) {
 void ThimbleworthProjectController::Start() {
   GameController::Start();
   savePlayer = LoadOrStop<SaveDataPlayer>("player");
-  if (!savePlayer) return;
-  saveSetting = LoadOrStop<SaveDataSetting>("setting");
-  if (!saveSetting) return;
+  if (savePlayer) saveSetting = LoadOrStop<SaveDataSetting>("setting");
+  if (!saveSetting) {
+    // Nothing may find a controller without its records in the frames before the run ends.
+    End();
+    return;
+  }
   // Closing the window is how a desktop player quits: save as the exit button does.
   std::weak_ptr<GameController> self = weak_from_this();
   engine::Application::SetQuitHandler([self] {
@@ -33,9 +37,9 @@ void ThimbleworthProjectController::Start() {
 }
 
 void ThimbleworthProjectController::StartUp() {
-  auto* menu = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<Quilmar::UIWindow>(
-      "UI_Mainmenu");
-  if (!menu) throw std::runtime_error("the window 'UI_Mainmenu' is not a window");
+  auto* menu =
+      Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<UI_Mainmenu>("UI_Mainmenu");
+  if (!menu) throw std::runtime_error("the window 'UI_Mainmenu' is not a UI_Mainmenu");
   menu->Show();
 }
 

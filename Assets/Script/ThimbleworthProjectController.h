@@ -15,8 +15,8 @@ class ThimbleworthProjectController : public Quilmar::GameController {
 
   // Registers, loads "player" and then "setting" (the settings apply at once), answers quit
   // requests from outside the game, and shows the main menu. A save that cannot be read from
-  // the disk stops the run there (Application::Fail), before anything is written; the records
-  // then stay null.
+  // the disk stops the run there (Application::Fail), before anything is written, and the
+  // controller unregisters again.
   void Start() override;
   // Shows the main menu with its animation.
   void StartUp();

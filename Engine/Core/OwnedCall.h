@@ -23,8 +23,8 @@ inline constexpr size_t kMemberPointerStorage = 2 * sizeof(void*);
 //   OwnedCall<int>(this, &Counter::Add)              a method of the owner
 //   OwnedCall<int>(this, [this](int n) { ... })      any callable that must not outlive `this`
 //   OwnedCall<int>(&FreeFunction)                    no owner: always callable
-// Two calls are equal when they are the same method of the same owner, the same free
-// function, or copies of one callable.
+// A null owner throws std::invalid_argument. Two calls are equal when they are the same
+// method of the same owner, the same free function, or copies of one callable.
 template <class... Args>
 class OwnedCall {
  public:

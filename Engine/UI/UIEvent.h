@@ -21,7 +21,8 @@ class UIEvent {
  public:
   using Listener = OwnedCall<Args...>;
 
-  // Each returns an id for RemoveListener.
+  // Each returns an id for RemoveListener; the listener lasts until it is removed or its owner
+  // is destroyed, and the id never names another listener of this event.
   template <class T>
   int AddListener(T* owner, void (T::*method)(Args...)) {
     return Add(Listener(owner, method));

@@ -34,6 +34,8 @@ class InputManager : public engine::Component {
   std::vector<InputHandle> onTrigger;
   std::unordered_map<std::string, std::vector<InputHandle>> dicBind;
 
+  // A binding lasts until it is unbound or its owner is destroyed; a handle made anew from the
+  // same owner and method unbinds it.
   void Bind(const std::string& name, const InputHandle& handle, bool toFirst);
   void BindAll(const InputHandle& handle, bool toFirst);
   void Unbind(const std::string& name, const InputHandle& handle);

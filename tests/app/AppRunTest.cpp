@@ -1,5 +1,6 @@
-// The built game run as a player's machine runs it, headless, on data folders whose "player" or
-// "setting" is broken in one way: each run ends as it should and loses nothing the player had.
+// The built game run as a player's machine runs it: headless on data folders whose "player" or
+// "setting" is broken in one way (each run ends as it should and loses nothing the player had),
+// and in a window that is closed or killed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>

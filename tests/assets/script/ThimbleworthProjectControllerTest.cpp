@@ -176,6 +176,7 @@ void ControllerTest::ExpectStartUpStopsOnUnreadable(const std::string& name) {
   EXPECT_NE(failure.find(std::make_error_code(std::errc::io_error).message()), std::string::npos) << failure;
   EXPECT_TRUE(engine::Log::Contains(failure, engine::LogLevel::Error)) << LogText();
   EXPECT_EQ(LineOf("UI_Mainmenu"), -1) << "the main menu is never asked for";
+  EXPECT_EQ(Controller(), nullptr) << "no controller without its records";
 
   // Whatever asks the game to quit now, nothing is written.
   engine::Application::RequestQuit();

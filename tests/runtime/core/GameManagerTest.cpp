@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Content/SceneManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Content/SceneManager.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Runtime/Core/QuilmarGameSettings.h"
@@ -59,12 +59,7 @@ TEST_F(GameManagerTest, TheFirstSceneBringsUpOneManagerWithTheCoreObject) {
   EXPECT_TRUE(coreController->cameraController->mainCamera);
   // A later request finds the same manager.
   EXPECT_EQ(GameManager::instance()->gameObject(), manager);
-  // The game's launcher starts too; until the main menu's window exists, asking for it is the
-  // only error allowed here.
-  for (const auto& line : engine::Log::Captured()) {
-    if (line.level != engine::LogLevel::Error) continue;
-    EXPECT_NE(line.text.find("'UI_Mainmenu'"), std::string::npos) << LogText();
-  }
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
   // It survives a scene change.
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
   EXPECT_EQ(RootsNamed("GameManager").size(), 1u);
