@@ -327,5 +327,5 @@ struct Registrar {
     static std::vector<std::pair<std::string, int64_t>> Members() {              \
       return {__VA_ARGS__};                                                      \
     }                                                                            \
-    static constexpr bool flags = IsFlags;                                       \
+    [[maybe_unused]] static constexpr bool flags = IsFlags;                      \
   };

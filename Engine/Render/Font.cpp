@@ -27,6 +27,9 @@ bool IsReadableFile(const std::string& path) {
 std::string MatchWithFontconfig(const char* family) {
   std::string result;
   if (!FcInit()) return result;
+  // Hand fontconfig's caches back at exit, so that leak checkers see only our own leaks.
+  static const bool finiAtExit = std::atexit([] { FcFini(); }) == 0;
+  (void)finiAtExit;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
   if (!pattern) return result;
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
