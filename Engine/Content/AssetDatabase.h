@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Core/Asset.h"
 #include "Engine/Content/JsonDocument.h"
+#include "Engine/Core/Asset.h"
 
 namespace engine {
 

@@ -4,11 +4,17 @@
 
 namespace Quilmar {
 
-void UI_VersionLabel::Start() { label = GetComponent<engine::TextLabel>(); }
+void UI_VersionLabel::Start() {
+  label = GetComponent<engine::TextLabel>();
+}
 
-void UI_VersionLabel::Update() { label->SetText(engine::Application::version()); }
+void UI_VersionLabel::Update() {
+  label->SetText(engine::Application::version());
+}
 
-void UI_VersionLabel::Reflect(engine::ClassBuilder<UI_VersionLabel>& b) { b.Base<engine::Component>(); }
+void UI_VersionLabel::Reflect(engine::ClassBuilder<UI_VersionLabel>& b) {
+  b.Base<engine::Component>();
+}
 
 }  // namespace Quilmar
 
