@@ -25,16 +25,25 @@
 #include "Engine/Render/SdlRenderer.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
 
 namespace {
 
 constexpr const char* kFirstScene = "Main";
 
-void Boot(const std::string& window) {
-  engine::SceneManager::LoadScene(kFirstScene);
+constexpr const char* kPlayScreen = "UI_HUD";
+
+void OpenWindow(const std::string& window) {
   if (window.empty()) return;
   engine::World::Guarded("opening the window '" + window + "'", [&] {
     auto core = Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
+    // The play screen opens as the menu's start button opens it, the menu leaving.
+    if (window == kPlayScreen) {
+      UI_Mainmenu* menu = core->uiManager->GetWindow<UI_Mainmenu>("UI_Mainmenu");
+      if (!menu) throw std::runtime_error("there is no main menu to start the game from");
+      menu->OnBtn_StartGame();
+      return;
+    }
     Quilmar::UIWindow* shown = core->uiManager->GetWindow(window);
     if (!shown) throw std::runtime_error("it is not a window");
     shown->Show();
@@ -54,6 +63,21 @@ int RunFrames(Runner& runner, int frames, const std::string& screenshot, bool& s
   return run + runner.Run(1);
 }
 
+// Loads the first scene, opens `window` and runs. The game itself starts in the first frame
+// (the launcher's start step), so the play screen opens after it, counted among the frames.
+template <class Runner>
+int BootAndRun(Runner& runner, const std::string& window, int frames, const std::string& screenshot, bool& saved) {
+  engine::SceneManager::LoadScene(kFirstScene);
+  int ran = 0;
+  if (window == kPlayScreen && frames != 1) {
+    ran = runner.Run(1);
+    if (ran < 1) return ran;
+    if (frames > 0) --frames;
+  }
+  OpenWindow(window);
+  return ran + RunFrames(runner, frames, screenshot, saved);
+}
+
 void PrintHelp() {
   std::cout << "Thimbleworth " << engine::Application::version() << "\n"
             << "Usage: thimbleworth [options]\n"
@@ -61,7 +85,8 @@ void PrintHelp() {
             << "  --frames N        run N frames, then quit as closing the window does\n"
             << "  --data-dir DIR    folder for saves and the log (or THIMBLEWORTH_DATA_DIR)\n"
             << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
-            << "  --window KEY      also open the window of that key at start (e.g. UI_Staff)\n"
+            << "  --window KEY      also open the window of that key at start (e.g. UI_Staff);\n"
+            << "                    UI_HUD starts the game as the menu's start button does\n"
             << "  --screenshot FILE write the last frame of a --frames run to FILE as PNG\n"
             << "                    (headless too: then drawn in software at 1280x720)\n"
             << "  --help            show this help\n";
@@ -146,15 +171,13 @@ int main(int argc, char** argv) {
         screen = std::make_unique<engine::SoftwareScreen>(world, 1280, 720);
         if (!screen->valid()) return 1;
       }
-      Boot(window);
       engine::HeadlessRunner runner(world);
-      run = RunFrames(runner, frames < 0 ? INT32_MAX : frames, screenshot, saved);
+      run = BootAndRun(runner, window, frames < 0 ? INT32_MAX : frames, screenshot, saved);
       finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
-      Boot(window);
-      run = RunFrames(runner, frames, screenshot, saved);
+      run = BootAndRun(runner, window, frames, screenshot, saved);
       finish();
       if (!engine::Application::failure().empty() &&
           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),

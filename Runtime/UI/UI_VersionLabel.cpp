@@ -13,7 +13,7 @@ void UI_VersionLabel::Update() {
 }
 
 void UI_VersionLabel::Reflect(engine::ClassBuilder<UI_VersionLabel>& b) {
-  b.Base<engine::Component>();
+  b.Base<engine::Component>().Requires<engine::TextLabel>();
 }
 
 }  // namespace Quilmar

@@ -74,12 +74,11 @@ TEST(Item, NewKindsStartAtZeroUntilSetUp) {
   keyboard.SetUp(*ItemKind("Keys", "Item_Keyboard"));
   EXPECT_EQ(keyboard.speedMul, 0.1f);
   EXPECT_EQ(keyboard.itemKey, "Keys");
-  // The base operations do nothing and change nothing.
-  Item& asItem = keyboard;
-  asItem.Start();
-  asItem.Update(0.02f);
-  asItem.End();
-  EXPECT_EQ(keyboard.speedMul, 0.1f);
+  // The base operations of a plain item do nothing and need no game.
+  Item plain;
+  plain.Start();
+  plain.Update(0.02f);
+  plain.End();
 }
 
 TEST(ItemData, FuncReadsTheFuncStringAnewAtEveryAccess) {

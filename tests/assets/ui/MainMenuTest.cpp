@@ -34,11 +34,12 @@ TEST_F(MainMenuTest, TheMusicPlaysWhileTheMenuShowsAndOnceAtATime) {
   EXPECT_EQ(MusicPlaying(), 1) << "it loops";
 }
 
-TEST_F(MainMenuTest, StartLeavesTheMenuAndSaysThePlayScreenIsMissing) {
+TEST_F(MainMenuTest, StartLeavesTheMenuForThePlayScreen) {
   StartGame();
   Click("UI_Mainmenu", "Panel/Buttons/StartGame");
   EXPECT_FALSE(windows().GetWindow("UI_Mainmenu")->showing());
-  EXPECT_TRUE(engine::Log::Contains("no window template has the key 'UI_HUD'", engine::LogLevel::Error)) << LogText();
+  EXPECT_TRUE(windows().GetWindow("UI_HUD")->showing());
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
 TEST_F(MainMenuTest, CreditsOpenOverTheMenu) {

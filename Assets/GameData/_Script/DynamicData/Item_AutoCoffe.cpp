@@ -1,8 +1,18 @@
 #include "GameData/_Script/DynamicData/Item_AutoCoffe.h"
 
+#include "GameData/_Script/DynamicData/ItemHooks.h"
+#include "Script/SaveDataPlayer.h"
+
 ENGINE_REGISTER(Item_AutoCoffe)
 
 void Item_AutoCoffe::SetUp(const ItemData& data) {
   Item::SetUp(data);
   feed = 1.0f;
+}
+
+void Item_AutoCoffe::Update(float deltaTime) {
+  for (const auto& cat : ItemHooks::Player().cats) {
+    const float gain = feed * deltaTime;
+    cat->energy = cat->energy + gain;
+  }
 }

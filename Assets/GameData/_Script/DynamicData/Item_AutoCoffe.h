@@ -9,6 +9,8 @@ class Item_AutoCoffe : public Item {
 
   using Item::SetUp;
   void SetUp(const ItemData& data) override;
+  // Every cat, each fixed step.
+  void Update(float deltaTime) override;
 
   static void Reflect(engine::ClassBuilder<Item_AutoCoffe>& b) { b.Base<Item>().Field("feed", &Item_AutoCoffe::feed); }
 };

@@ -9,6 +9,10 @@ class Item_BlackoutCurtains : public Item {
 
   using Item::SetUp;
   void SetUp(const ItemData& data) override;
+  void Start() override;
+  void End() override;
+  // The speed hook: cps × (speedMul + 1) at the item's hours.
+  void HandleCPS(float& cps);
 
   static void Reflect(engine::ClassBuilder<Item_BlackoutCurtains>& b) {
     b.Base<Item>().Field("speedMul", &Item_BlackoutCurtains::speedMul);

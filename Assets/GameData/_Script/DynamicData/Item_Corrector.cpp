@@ -1,8 +1,29 @@
 #include "GameData/_Script/DynamicData/Item_Corrector.h"
 
+#include "Engine/Core/Random.h"
+#include "GameData/_Script/DynamicData/ItemHooks.h"
+#include "Script/SaveDataPlayer.h"
+#include "UI/HUD/Script/UI_HUD.h"
+
 ENGINE_REGISTER(Item_Corrector)
 
 void Item_Corrector::SetUp(const ItemData& data) {
   Item::SetUp(data);
   probability = 0.1f;
+}
+
+void Item_Corrector::Start() {
+  ItemHooks::Hud().BEFORE_HANDLE_CHAR += {this, &Item_Corrector::HandleChar};
+}
+
+void Item_Corrector::End() {
+  ItemHooks::Hud().BEFORE_HANDLE_CHAR -= {this, &Item_Corrector::HandleChar};
+}
+
+void Item_Corrector::HandleChar(char16_t& ch) {
+  const TextTemplate& text = *ItemHooks::Player().textTemplate;
+  // No text in progress: no draw either.
+  if (text.template_.empty() || text.typingIndex < 0 || static_cast<size_t>(text.typingIndex) >= text.template_.size())
+    return;
+  if (engine::Random::value() <= probability) ch = text.template_[static_cast<size_t>(text.typingIndex)];
 }

@@ -9,6 +9,10 @@ class Item_Corrector : public Item {
 
   using Item::SetUp;
   void SetUp(const ItemData& data) override;
+  void Start() override;
+  void End() override;
+  // The character hook: with chance probability, the expected character of the text in progress.
+  void HandleChar(char16_t& ch);
 
   static void Reflect(engine::ClassBuilder<Item_Corrector>& b) {
     b.Base<Item>().Field("probability", &Item_Corrector::probability);

@@ -9,6 +9,10 @@ class Item_Keyboard : public Item {
 
   using Item::SetUp;
   void SetUp(const ItemData& data) override;
+  void Start() override;
+  void End() override;
+  // The speed hook: cps × (speedMul + 1) at the item's hours.
+  void HandleCPS(float& cps);
 
   static void Reflect(engine::ClassBuilder<Item_Keyboard>& b) {
     b.Base<Item>().Field("speedMul", &Item_Keyboard::speedMul);

@@ -1,0 +1,355 @@
+#include "UI/HUD/Script/UI_HUD.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Runtime/Common/Utils.h"
+#include "Runtime/Core/CoreController.h"
+#include "Runtime/Core/GameManager.h"
+#include "Script/SaveDataPlayer.h"
+#include "Script/ThimbleworthProjectController.h"
+#include "UI/Setting/Script/UI_Setting.h"
+#if __has_include("UI/Common/Script/UI_KeyboardButton.h")
+#define HUD_HAS_PARTS 1
+#include "UI/Common/Script/UI_FloatText.h"
+#include "UI/Common/Script/UI_KeyboardButton.h"
+#include "UI/HUD/Script/UI_CatViewer.h"
+#include "UI/HUD/Script/UI_ItemViewer.h"
+#endif
+
+const std::array<char16_t, 27> UI_HUD::KEYBOARD_KEYS = {u'Q',
+                                                        u'W',
+                                                        u'E',
+                                                        u'R',
+                                                        u'T',
+                                                        u'Y',
+                                                        u'U',
+                                                        u'I',
+                                                        u'O',
+                                                        u'P',  //
+                                                        u'A',
+                                                        u'S',
+                                                        u'D',
+                                                        u'F',
+                                                        u'G',
+                                                        u'H',
+                                                        u'J',
+                                                        u'K',
+                                                        u'L',  //
+                                                        u'Z',
+                                                        u'X',
+                                                        u'C',
+                                                        u'V',
+                                                        u'B',
+                                                        u'N',
+                                                        u'M',  //
+                                                        UI_HUD::REFRESH_KEY};
+
+const std::array<std::string, 6> UI_HUD::HINTS = {
+    "点击☆按键可以少量补充猫猫精力与饱食度。",
+    "猫猫是晨昏动物，昏暗的时候工作效率更高。",
+    "试试滑动键盘，可以连续输入不同的字符。",
+    "不喜欢震动？到右上角设置里关闭吧。",
+    "提升书籍模板库存、升级猫猫和购买道具都可以提升赚钱效率哦。",
+    "每分钟会自动保存，不用担心存档丢失哦。",
+};
+
+const std::string UI_HUD::HINT_ALL_UNLOCKED = "恭喜喵！你已经把所有内容都解锁了！通关啦！";
+
+namespace {
+
+ThimbleworthProjectController& Controller() {
+  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
+  if (!controller) throw std::runtime_error("the game has not started: there is no player record");
+  return *controller;
+}
+
+Quilmar::CoreController& Core() {
+  return *Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
+}
+
+// Everything that can be bought: three cats, every text, every item kind.
+constexpr size_t kAllCats = 3;
+constexpr size_t kAllTexts = 44;
+constexpr size_t kAllItems = 6;
+
+constexpr float kMinPeriod = 5.0f;
+constexpr float kCompletionCooldown = 0.2f;
+constexpr float kFloatTime = 0.5f;
+constexpr float kFloatRiseMatched = 75.0f;
+constexpr float kFloatRiseOther = 30.0f;
+constexpr float kRefreshAmount = 10.0f;
+
+void AppendHexByte(std::u16string& out, float channel) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  const float scaled = channel * 255.0f;
+  // Truncated towards zero, as a byte: colours outside [0, 1] saturate instead of wrapping.
+  const int byte = scaled >= 255.0f ? 255 : scaled <= 0.0f ? 0 : static_cast<int>(scaled);
+  out.push_back(kDigits[byte >> 4]);
+  out.push_back(kDigits[byte & 0xF]);
+}
+
+}  // namespace
+
+void UI_HUD::TypeIn(const glm::vec3& position, char16_t ch) {
+  _typeQueue.push_back(TypeInCharData{ch, position});
+}
+
+float UI_HUD::GetCPS(const Cat& cat) {
+  if (!playerSave) throw std::runtime_error("UI_HUD has not been shown: there is no clock to read");
+  float v = cat.charPerSecond;
+  if (cat.hungry <= 0.0f || cat.energy <= 0.0f) v = v * 0.1f;
+  const int32_t hour = playerSave->time.hour;
+  if ((hour >= 2 && hour <= 6) || (hour >= 15 && hour <= 19)) v = v + v;
+  if (EVENT_HANDEL_CHAR_PER_SECOD) EVENT_HANDEL_CHAR_PER_SECOD.Invoke(v);
+  return v;
+}
+
+void UI_HUD::Show(bool fx) {
+  UIWindow::Show(fx);
+  playerSave = Controller().savePlayer;
+#ifdef HUD_HAS_PARTS
+  for (size_t i = 0; i < keyboardButtons.size(); ++i) keyboardButtons[i]->SetUp(KEYBOARD_KEYS.at(i));
+#endif
+  for (engine::Transform* row : catContent->children()) row->gameObject()->SetActive(false);
+}
+
+void UI_HUD::Hide(bool fx) {
+  UIWindow::Hide(fx);
+  Controller().SaveGame();
+}
+
+void UI_HUD::_BeforeShow() {
+  UIWindow::_BeforeShow();
+  bgm = Core().audioManager->Play("星光");
+  // Taken here too, so that an opening without a tween still finds the record to start items on.
+  playerSave = Controller().savePlayer;
+}
+
+void UI_HUD::_AfterShow() {
+  UIWindow::_AfterShow();
+  if (!playerSave) return;
+  auto& items = playerSave->items;
+  for (size_t i = 0; i < items.size(); ++i) items[i]->Start();
+}
+
+void UI_HUD::_BeforeHide() {
+  UIWindow::_BeforeHide();
+  if (playerSave) {
+    auto& items = playerSave->items;
+    for (size_t i = 0; i < items.size(); ++i) items[i]->End();
+  }
+  if (bgm) bgm.Stop();
+}
+
+void UI_HUD::Update() {
+  if (!_showing) return;
+  SaveDataPlayer& record = *playerSave;
+  const float dt = engine::Time::deltaTime();
+
+  _autoSaveTimer -= dt;
+  if (_autoSaveTimer <= 0.0f) {
+    _autoSaveTimer = std::max(autoSaveTime, kMinPeriod);
+    Controller().SaveGame();
+  }
+  _hintChangeTimer -= dt;
+  if (_hintChangeTimer <= 0.0f) RandomHint();
+
+  typeHint->SetActive(record.textTemplate->template_.empty());
+
+#ifdef HUD_HAS_PARTS
+  UI_FloatText::ResetDirtyPos();
+#endif
+  bool completed = false;
+  while (!_typeQueue.empty()) {
+    const TypeInCharData entry = _typeQueue.front();
+    _typeQueue.pop_front();
+    completed |= HandleChar(entry);
+  }
+
+  _vfxCooldown = std::max(_vfxCooldown - dt, 0.0f);
+  if (_vfxCooldown == 0.0f && completed) {
+    Core().audioManager->Play("完成");
+    _vfxCooldown = kCompletionCooldown;
+  }
+
+  RedrawText();
+  RenderCats();
+  catStateHint->SetActive(AnyCatTiredOrHungry());
+  RenderItems();
+  UpdateShopButtons();
+  _ShopBtnsHintUpdate();
+}
+
+bool UI_HUD::HandleChar(const TypeInCharData& entry) {
+  SaveDataPlayer& record = *playerSave;
+  TextTemplate& text = *record.textTemplate;
+  record.catCoins += 1;
+  char16_t ch = entry.keyCode;
+  if (BEFORE_HANDLE_CHAR) BEFORE_HANDLE_CHAR.Invoke(ch);
+  if (text.TryType(ch)) {
+    FloatChar(entry.position, kFloatRiseMatched, ch, correctColor);
+    if (!text.IsDone()) return false;
+    FloatText(textInput->transform()->position(), kFloatRiseMatched, text.template_, correctColor);
+    record.catCoins += text.GetWorth();
+    text.Done();
+    return true;
+  }
+  if (ch == REFRESH_KEY) {
+    for (const auto& cat : record.cats) {
+      cat->AddEnergy(kRefreshAmount);
+      cat->AddHungry(kRefreshAmount);
+    }
+    FloatChar(entry.position, kFloatRiseOther, ch, correctColor);
+  } else {
+    FloatChar(entry.position, kFloatRiseOther, ch, errorColor);
+  }
+  return false;
+}
+
+void UI_HUD::FloatChar(const glm::vec3& position, float rise, char16_t ch, const engine::Color& color) {
+  _floatScratch.assign(1, ch);
+  FloatText(position, rise, _floatScratch, color);
+}
+
+void UI_HUD::FloatText(const glm::vec3& position, float rise, const std::u16string& text, const engine::Color& color) {
+#ifdef HUD_HAS_PARTS
+  UI_FloatText::ShowFloatText(position, rise, kFloatTime, text, color);
+#else
+  (void)position, (void)rise, (void)text, (void)color;
+#endif
+}
+
+void UI_HUD::RedrawText() {
+  const TextTemplate& text = *playerSave->textTemplate;
+  const std::u16string& current = text.template_;
+  const size_t typed = std::min(static_cast<size_t>(std::max(text.typingIndex, 0)), current.size());
+  _sb.clear();
+  _sb += u"<color=#";
+  AppendHexByte(_sb, correctColor.r);
+  AppendHexByte(_sb, correctColor.g);
+  AppendHexByte(_sb, correctColor.b);
+  AppendHexByte(_sb, correctColor.a);
+  _sb += u">";
+  _sb.append(current, 0, typed);
+  _sb += u"</color>";
+  _sb.append(current, typed);
+  textInput->SetText(_sb);
+}
+
+void UI_HUD::RenderCats() {
+  engine::Transform* parent = catContent.get();
+  const auto& cats = playerSave->cats;
+  const size_t count = cats.size();
+#ifdef HUD_HAS_PARTS
+  if (count > 0) {
+    const engine::GameObject* templ = parent->GetChild(0)->gameObject();
+    for (size_t i = 0; i < count; ++i)
+      Quilmar::Utils::AddOrReplace<UI_CatViewer>(parent, static_cast<int>(i), templ)->SetUp(cats[i]);
+  }
+#endif
+  for (size_t i = count; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
+}
+
+void UI_HUD::RenderItems() {
+  engine::Transform* parent = itemContent.get();
+  const auto& items = playerSave->items;
+  const size_t count = items.size();
+#ifdef HUD_HAS_PARTS
+  if (count > 0) {
+    const engine::GameObject* templ = parent->GetChild(0)->gameObject();
+    for (size_t i = 0; i < count; ++i)
+      Quilmar::Utils::AddOrReplace<UI_ItemViewer>(parent, static_cast<int>(i), templ)->RenderItem(items[i]);
+  }
+#endif
+  for (size_t i = count; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
+}
+
+bool UI_HUD::AnyCatTiredOrHungry() const {
+  for (const auto& cat : playerSave->cats)
+    if (cat->hungry <= 0.0f || cat->energy <= 0.0f) return true;
+  return false;
+}
+
+void UI_HUD::UpdateShopButtons() {
+  SaveDataPlayer& record = *playerSave;
+  if (record.catCoins >= 10) record.shopCatUnlocked = true;
+  if (record.catCoins >= 300) record.shopTextUnlocked = true;
+  if (record.catCoins >= 5000) record.shopItemUnlocked = true;
+  shopTemplate->SetActive(record.shopTextUnlocked);
+  shopCat->SetActive(record.shopCatUnlocked);
+  shopItem->SetActive(record.shopItemUnlocked);
+}
+
+void UI_HUD::_ShopBtnsHintUpdate() {}
+void UI_HUD::OnBtn_ShopTextTemplate() {}
+void UI_HUD::OnBtn_ShopCat() {}
+void UI_HUD::OnBtn_ShopItem() {}
+
+void UI_HUD::FixedUpdate() {
+  if (!playerSave) return;
+  const float step = engine::Time::fixedDeltaTime();
+  playerSave->time.AddSecond(step * timeSpeedMul);
+  auto& items = playerSave->items;
+  for (size_t i = 0; i < items.size(); ++i) items[i]->Update(step);
+}
+
+void UI_HUD::RandomHint() {
+  _hintChangeTimer = std::max(hintChangeTime, kMinPeriod);
+  const SaveDataPlayer& record = *playerSave;
+  if (record.cats.size() >= kAllCats && record.textTemplate->templateKeys.size() >= kAllTexts &&
+      record.items.size() >= kAllItems) {
+    textHint->SetText(HINT_ALL_UNLOCKED);
+    return;
+  }
+  if (AnyCatTiredOrHungry()) {
+    textHint->SetText(HINTS[0]);
+    return;
+  }
+  textHint->SetText(HINTS[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(HINTS.size())))]);
+}
+
+void UI_HUD::OnBtn_Setting() {
+  UI_Setting* setting = Core().uiManager->GetWindow<UI_Setting>("UI_Setting");
+  if (!setting) throw std::runtime_error("the window 'UI_Setting' is not the settings window");
+  setting->Show();
+}
+
+void UI_HUD::OnBtn_ExitToMain() {
+  Core().uiManager->CloseAllWindows();
+  Controller().StartUp();
+}
+
+void UI_HUD::Reflect(engine::ClassBuilder<UI_HUD>& b) {
+  b.Base<Quilmar::UIWindow>()
+      .Field("autoSaveTime", &UI_HUD::autoSaveTime)
+      .Field("hintChangeTime", &UI_HUD::hintChangeTime)
+      .Field("timeSpeedMul", &UI_HUD::timeSpeedMul)
+      .Field("typeHint", &UI_HUD::typeHint)
+      .Field("catStateHint", &UI_HUD::catStateHint)
+#ifdef HUD_HAS_PARTS
+      .Field("keyboardButtons", &UI_HUD::keyboardButtons)
+#endif
+      .Field("correctColor", &UI_HUD::correctColor)
+      .Field("errorColor", &UI_HUD::errorColor)
+      .Field("textInput", &UI_HUD::textInput)
+      .Field("textHint", &UI_HUD::textHint)
+      .Field("catContent", &UI_HUD::catContent)
+      .Field("itemContent", &UI_HUD::itemContent)
+      .Field("shopTemplate", &UI_HUD::shopTemplate)
+      .Field("shopTemplateHint", &UI_HUD::shopTemplateHint)
+      .Field("shopCat", &UI_HUD::shopCat)
+      .Field("shopCatHint", &UI_HUD::shopCatHint)
+      .Field("shopItem", &UI_HUD::shopItem)
+      .Field("shopItemHint", &UI_HUD::shopItemHint)
+      .Method("RandomHint", &UI_HUD::RandomHint)
+      .Method("OnBtn_Setting", &UI_HUD::OnBtn_Setting)
+      .Method("OnBtn_ExitToMain", &UI_HUD::OnBtn_ExitToMain)
+      .Method("OnBtn_ShopTextTemplate", &UI_HUD::OnBtn_ShopTextTemplate)
+      .Method("OnBtn_ShopCat", &UI_HUD::OnBtn_ShopCat)
+      .Method("OnBtn_ShopItem", &UI_HUD::OnBtn_ShopItem);
+}
+
+ENGINE_REGISTER(UI_HUD)

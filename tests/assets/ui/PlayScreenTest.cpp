@@ -1,0 +1,232 @@
+// The play screen's loop on the real window template: the queue drain with its pay, match and
+// completion, the current text, the shop unlocks, the hints, the clock, the auto-save, and the
+// way back to the menu.
+#include <memory>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Runtime/Audio/AudioController.h"
+#include "UI/HUD/Script/UI_HUD.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
+#include "assets/ui/GameScreens.h"
+
+namespace {
+
+class PlayScreenTest : public screens_test::GameScreens {
+ protected:
+  // A new game, started through the menu's start button, its opening played out.
+  void Play() {
+    StartGame();
+    Click("UI_Mainmenu", "Panel/Buttons/StartGame");
+    hud = windows().GetWindow<UI_HUD>("UI_HUD");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->showing());
+  }
+  SaveDataPlayer& player() { return *controller()->savePlayer; }
+  TextTemplate& text() { return *player().textTemplate; }
+  void Own(const char* key) { text().AddTemplate(*TextTemplateData::datas().Find(key)); }
+  std::shared_ptr<::Cat> Hire(const char* key) {
+    auto cat = std::make_shared<::Cat>();
+    cat->SetUp(*CatData::datas().Find(key));
+    player().cats.push_back(cat);
+    return cat;
+  }
+  void Type(const std::u16string& chars) {
+    for (char16_t ch : chars) hud->TypeIn(glm::vec3(0.0f), ch);
+  }
+  // Players of that preset sounding now.
+  static int Playing(const std::string& preset) {
+    int count = 0;
+    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
+    for (engine::Transform* child : audio->transform()->children())
+      if (auto* p = child->gameObject()->GetComponent<Quilmar::AudioController>())
+        if (p->audioSource && p->setting && p->setting->name() == preset && p->audioSource->isPlaying()) ++count;
+    return count;
+  }
+  int PlayerSaves() const {
+    int count = 0;
+    for (const auto& line : engine::Log::Captured())
+      if (line.text == "保存存档: " + (dataDir() / "player").string()) ++count;
+    return count;
+  }
+  UI_HUD* hud = nullptr;
+};
+
+TEST_F(PlayScreenTest, TheCurrentTextShowsItsTypedPartInTheCorrectColour) {
+  Play();
+  struct Case {
+    engine::Color color;
+    const char16_t* current;
+    int index;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {engine::Color::White(), u"ABC", 1, "<color=#FFFFFFFF>A</color>BC"},
+      {engine::Color::White(), u"", 0, "<color=#FFFFFFFF></color>"},
+      {{0.5f, 0.25f, 1.0f, 0.999f}, u"HULU", 4, "<color=#7F3FFFFE>HULU</color>"},
+      {{0.0f, 1.0f, 0.0f, 1.0f}, u"MAOBI", 0, "<color=#00FF00FF></color>MAOBI"},
+  };
+  for (const Case& c : cases) {
+    hud->correctColor = c.color;
+    text().template_ = c.current;
+    text().typingIndex = c.index;
+    Frames(1);
+    EXPECT_EQ(hud->textInput->text(), c.shown);
+  }
+}
+
+TEST_F(PlayScreenTest, EveryCharacterPaysAndACompletedTextPaysItsWorthWithOneSound) {
+  Play();
+  // Nothing owned: every character counts as matched and nothing completes.
+  Type(u"Q");
+  EXPECT_EQ(player().catCoins, 0) << "paid only when the next frame takes it";
+  Frames(1);
+  EXPECT_EQ(player().catCoins, 1);
+  EXPECT_TRUE(hud->typeHint->activeInHierarchy());
+  EXPECT_EQ(Playing("完成"), 0);
+
+  // One text owned: the empty text completes on the next character, worth 1, and HULU is drawn.
+  Own("呼噜");
+  Type(u"Z");
+  Frames(1);
+  EXPECT_EQ(player().catCoins, 3);
+  EXPECT_EQ(text().template_, u"HULU");
+  EXPECT_EQ(Playing("完成"), 1);
+  Frames(1);
+  EXPECT_FALSE(hud->typeHint->activeInHierarchy()) << "a text is current now";
+  Frames(80);  // the sound ends
+
+  // A wrong letter pays and stays put; the refresh key refreshes the cats without matching.
+  auto cat = Hire("阿橘");
+  cat->energy = 75.0f;
+  cat->hungry = 0.0f;
+  Type(u"X☆");
+  Frames(1);
+  EXPECT_EQ(player().catCoins, 5);
+  EXPECT_EQ(text().typingIndex, 0);
+  EXPECT_EQ(cat->energy, 80.0f) << "capped at the cat's maximum";
+  EXPECT_EQ(cat->hungry, 10.0f);
+
+  // HULU twice in one frame: both worths, one sound.
+  const engine::BigInteger worth = text().GetWorth();
+  EXPECT_EQ(worth, 222);
+  Type(u"HULUHULU");
+  Frames(1);
+  EXPECT_EQ(player().catCoins, 5 + 8 + 2 * worth);
+  EXPECT_EQ(text().template_, u"HULU");
+  EXPECT_EQ(text().typingIndex, 0);
+  EXPECT_EQ(Playing("完成"), 1);
+  // A completion 0.1 s after a completion sound stays silent, now and later.
+  Frames(80);
+  ASSERT_EQ(Playing("完成"), 0);
+  Type(u"HULU");
+  Frames(1);
+  Frames(6);
+  Type(u"HULU");
+  Frames(1);
+  EXPECT_EQ(text().typingIndex, 0) << "completed";
+  EXPECT_EQ(Playing("完成"), 1);
+  Frames(20);
+  EXPECT_EQ(Playing("完成"), 1);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayScreenTest, ShopButtonsShowFromTheirThresholdsOnAndStay) {
+  Play();
+  EXPECT_FALSE(hud->shopCat->activeSelf());
+  player().catCoins = 9;
+  Type(u"A");
+  Frames(1);
+  EXPECT_TRUE(player().shopCatUnlocked);
+  EXPECT_TRUE(hud->shopCat->activeInHierarchy());
+  EXPECT_FALSE(hud->shopTemplate->activeSelf());
+  player().catCoins = 5;
+  Frames(1);
+  EXPECT_TRUE(hud->shopCat->activeInHierarchy()) << "spending does not lock it again";
+  player().catCoins = 5000;
+  Frames(1);
+  EXPECT_TRUE(hud->shopTemplate->activeInHierarchy());
+  EXPECT_TRUE(hud->shopItem->activeInHierarchy());
+}
+
+TEST_F(PlayScreenTest, HintsFollowTheCatsAndTheCongratulationComesLast) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->energy = 0.0f;
+  hud->RandomHint();
+  EXPECT_EQ(hud->textHint->text(), UI_HUD::HINTS[0]);
+  Frames(1);
+  EXPECT_TRUE(hud->catStateHint->activeInHierarchy());
+  Hire("奶糖");
+  Hire("煤球");
+  for (int i = 0; i < 44; ++i) Own("呼噜");
+  for (int i = 0; i < 6; ++i) player().items.push_back(std::make_shared<Item>());
+  hud->RandomHint();
+  EXPECT_EQ(hud->textHint->text(), UI_HUD::HINT_ALL_UNLOCKED) << "even with a tired cat";
+  cat->energy = 10.0f;
+  player().items.pop_back();
+  Frames(1);
+  EXPECT_FALSE(hud->catStateHint->activeInHierarchy());
+  hud->RandomHint();
+  EXPECT_NE(std::find(UI_HUD::HINTS.begin(), UI_HUD::HINTS.end(), hud->textHint->text()), UI_HUD::HINTS.end());
+}
+
+TEST_F(PlayScreenTest, TheClockRunsAtEveryFixedStep) {
+  Play();
+  player().time = HMSTime();
+  player().time.hour = 10;
+  Frames(30, 0.02f);
+  EXPECT_EQ(player().time.minute, 3);
+  EXPECT_NEAR(player().time.second, 36.0f, 0.01f) << "30 steps of 7.2 game seconds";
+}
+
+TEST_F(PlayScreenTest, TheAutoSaveWritesAtTheFirstShowingFrameAndThenEveryPeriod) {
+  StartGame();
+  auto* menu = windows().GetWindow<UI_Mainmenu>("UI_Mainmenu");
+  engine::Log::StartCapture();
+  menu->OnBtn_StartGame();
+  hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  EXPECT_EQ(PlayerSaves(), 1) << "the window's creation hides it once, which writes";
+  Frames(1);
+  EXPECT_EQ(PlayerSaves(), 2) << "the first showing frame";
+  Frames(59 * 60);
+  EXPECT_EQ(PlayerSaves(), 2);
+  Frames(61);
+  EXPECT_EQ(PlayerSaves(), 3);
+  // A period below 5 s counts as 5.
+  hud->autoSaveTime = 2.0f;
+  Frames(60 * 60 + 2);
+  EXPECT_EQ(PlayerSaves(), 4) << "the period already begun runs out first";
+  Frames(5 * 60 - 4);
+  EXPECT_EQ(PlayerSaves(), 4);
+  Frames(4);
+  EXPECT_EQ(PlayerSaves(), 5);
+}
+
+TEST_F(PlayScreenTest, CharactersQueuedWhileClosingWaitForTheNextShow) {
+  Play();
+  Hire("阿橘");
+  Frames(1);
+  engine::Log::StartCapture();
+  hud->OnBtn_ExitToMain();
+  EXPECT_EQ(PlayerSaves(), 1) << "written as the hide begins";
+  EXPECT_FALSE(hud->showing());
+  EXPECT_TRUE(hud->gameObject()->activeSelf()) << "still closing";
+  EXPECT_EQ(Playing("星光"), 0);
+  EXPECT_EQ(Playing("闪耀舞台"), 1) << "the menu's music";
+  const engine::BigInteger before = player().catCoins;
+  Type(u"QWE");
+  Frames(60);
+  EXPECT_FALSE(hud->gameObject()->activeSelf());
+  EXPECT_EQ(player().catCoins, before);
+  EXPECT_TRUE(windows().GetWindow("UI_Mainmenu")->showing());
+
+  windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+  EXPECT_EQ(Playing("星光"), 1);
+  Frames(1);
+  EXPECT_EQ(player().catCoins, before + 3) << "handled in the first frame of the next show";
+  EXPECT_EQ(hud->queuedCount(), 0u);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+}  // namespace
