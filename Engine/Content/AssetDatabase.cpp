@@ -6,6 +6,7 @@
 
 #include "Engine/Content/ContentReader.h"
 #include "Engine/Content/Template.h"
+#include "Engine/Content/TemplateInstance.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -127,7 +128,39 @@ std::shared_ptr<Asset> AssetDatabase::LoadResource(const std::string& name) {
   return asset;
 }
 
+namespace {
+// Keeps `file` on the stack of files being built while it is read.
+class BuildingGuard {
+ public:
+  BuildingGuard(std::vector<fs::path>& stack, const fs::path& file) : stack_(stack) { stack_.push_back(file); }
+  ~BuildingGuard() { stack_.pop_back(); }
+  BuildingGuard(const BuildingGuard&) = delete;
+  BuildingGuard& operator=(const BuildingGuard&) = delete;
+
+ private:
+  std::vector<fs::path>& stack_;
+};
+}  // namespace
+
+std::optional<fs::path> AssetDatabase::FileOfKey(const std::string& key) {
+  Index();
+  if (auto it = byKey_.find(key); it != byKey_.end()) return catalogue_[it->second].file;
+  return std::nullopt;
+}
+
+bool AssetDatabase::IsBuilding(const fs::path& file) const {
+  return std::find(building_.begin(), building_.end(), file) != building_.end();
+}
+
+std::string AssetDatabase::BuildingChain(const fs::path& file) const {
+  std::string chain;
+  auto it = std::find(building_.begin(), building_.end(), file);
+  for (; it != building_.end(); ++it) chain += it->filename().string() + " → ";
+  return chain + file.filename().string();
+}
+
 std::shared_ptr<Asset> AssetDatabase::LoadAssetFile(const fs::path& file, const std::string& defaultName) {
+  BuildingGuard building(building_, file);
   JsonDocument doc;
   try {
     doc = JsonDocument::Parse(ReadTextFile(file));
@@ -176,6 +209,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadAssetFile(const fs::path& file, const 
 }
 
 GameObject* AssetDatabase::BuildTree(JsonValue json, Scene& scene, ContentReader& reader, const std::string& where) {
+  if (TemplateInstance::Is(json)) return TemplateInstance::Build(json, scene, reader, where);
   if (!json.isObject()) reader.Fail(where, "expected an object");
   JsonValue name = json.Find("name");
   if (!name.isString()) reader.Fail(where, "every object has a \"name\"");
@@ -210,9 +244,14 @@ GameObject* AssetDatabase::BuildTree(JsonValue json, Scene& scene, ContentReader
       const ClassInfo* cls = TypeRegistry::Find(t.text());
       if (!cls || !cls->isComponent) reader.Fail(here + ".components", "'" + t.text() + "' is not a component class");
       if (cls->IsA(&ClassOf<Transform>())) reader.Fail(here + ".components", "give the transform under \"transform\"");
-      Component* component = object->AddComponent(*cls);
+      Component* component = object->AddListedComponent(*cls);
       reader.ReadObject(*cls, dynamic_cast<void*>(component), c, here + "." + cls->name, {"$type"});
     }
+  }
+  try {
+    object->AddMissingPartners();
+  } catch (const SceneError& e) {
+    reader.Fail(here + ".components", e.what());
   }
   if (JsonValue children = json.Find("children"); children.valid()) {
     if (!children.isArray()) reader.Fail(here + ".children", "expected an array");
@@ -227,6 +266,7 @@ GameObject* AssetDatabase::BuildTree(JsonValue json, Scene& scene, ContentReader
 bool AssetDatabase::BuildScene(const std::string& name, Scene& scene) {
   auto file = Paths::FindContent(fs::path("Scenes") / (name + ".json"));
   if (!file) return false;
+  BuildingGuard building(building_, *file);
   JsonDocument doc;
   try {
     doc = JsonDocument::Parse(ReadTextFile(*file));

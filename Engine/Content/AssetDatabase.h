@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Core/Asset.h"
 #include "Engine/Content/JsonDocument.h"
+#include "Engine/Core/Asset.h"
 
 namespace engine {
 
@@ -50,13 +50,21 @@ class AssetDatabase {
   // Reads one content file of the form {"$type": "<Class>", ...}: a data asset of a registered
   // class, or a "Template" with an object tree under "root".
   std::shared_ptr<Asset> LoadAssetFile(const std::filesystem::path& file, const std::string& defaultName);
-  // Builds an object tree (with "name", "active", "transform", "components", "children") into
-  // `scene` without waking anything; references are left to the reader.
+  // Builds an object tree (with "name", "active", "transform", "components", "children", or a
+  // copy of another template, TemplateInstance.h) into `scene` without waking anything;
+  // references are left to the reader.
   static GameObject* BuildTree(JsonValue json, Scene& scene, ContentReader& reader, const std::string& where);
   // Builds Assets/Scenes/<name>.json into `scene`; false when there is no such scene.
   bool BuildScene(const std::string& name, Scene& scene);
 
   static std::string ReadTextFile(const std::filesystem::path& file);
+
+  // The catalogue file of `key`, nullopt when the key is not in the catalogue.
+  std::optional<std::filesystem::path> FileOfKey(const std::string& key);
+  // Content files being built right now, outermost first, so that a template nested in itself
+  // is caught: whether `file` is one of them, and "A.json → B.json → A.json" up to it.
+  bool IsBuilding(const std::filesystem::path& file) const;
+  std::string BuildingChain(const std::filesystem::path& file) const;
 
  private:
   void Index();
@@ -65,6 +73,7 @@ class AssetDatabase {
   std::unordered_map<std::string, size_t> byKey_;
   std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;     // by catalogue key or path
   std::unordered_map<std::string, std::shared_ptr<Asset>> resources_;  // by resource name
+  std::vector<std::filesystem::path> building_;
 };
 
 }  // namespace engine

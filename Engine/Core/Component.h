@@ -26,6 +26,8 @@ class ClassBuilder;
 //   OnDisable   when it stops being enabled and active (deactivation, SetEnabled(false),
 //               destruction).
 //   OnDestroy   when destroyed, if it had woken.
+// A component whose required partner was destroyed gets none of these but OnDisable and
+// OnDestroy (RequiredComponents.h).
 // A throw from any of these is caught by the World, logged at error level with the object,
 // the component and the call, and the rest of that call is skipped; the next frame runs normally.
 class Component : public Object {
@@ -62,6 +64,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
+  bool partnerMissing_ = false;  // a required partner was destroyed (RequiredComponents.h)
   bool startQueued_ = false;
   size_t listIndex_ = SIZE_MAX;  // place in the World's component list
 };

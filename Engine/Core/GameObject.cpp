@@ -4,6 +4,8 @@
 
 #include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RequiredComponents.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 
@@ -70,9 +72,27 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  AttachPartners(*component, {});
+  return AttachOnly(std::move(component));
+}
+
+void GameObject::AttachPartners(const Component& component, std::vector<const Component*> pending) {
+  pending.push_back(&component);
+  for (const auto* r : RequiredComponents::Missing(*this, component, pending)) {
+    if (!r->create) throw SceneError(RequiredComponents::Describe(*r, *this) + ", and one cannot be added");
+    std::unique_ptr<Component> partner(r->create());
+    AttachPartners(*partner, pending);
+    AttachOnly(std::move(partner));
+  }
+}
+
+Component* GameObject::AttachOnly(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  // A partner that comes back lets the components that lost theirs run again.
+  for (const auto& other : components_)
+    if (other->partnerMissing_ && RequiredComponents::Missing(*this, *other).empty()) other->partnerMissing_ = false;
   World& world = World::current();
   world.Register(c);
   if (activeInHierarchy()) {
@@ -83,7 +103,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   return c;
 }
 
-Component* GameObject::AddComponent(const ClassInfo& cls) {
+std::unique_ptr<Component> GameObject::Make(const ClassInfo& cls) {
   if (!cls.isComponent || !cls.create) throw SceneError("'" + cls.name + "' is not a component class");
   void* raw = cls.create();
   auto* component = static_cast<Component*>(cls.UpcastTo(raw, &RegisteredClass<Component>()));
@@ -91,7 +111,29 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
     cls.destroy(raw);
     throw SceneError("'" + cls.name + "' does not name its base classes up to Component");
   }
-  return Attach(std::unique_ptr<Component>(component));
+  return std::unique_ptr<Component>(component);
+}
+
+Component* GameObject::AddComponent(const ClassInfo& cls) {
+  return Attach(Make(cls));
+}
+
+Component* GameObject::AddListedComponent(const ClassInfo& cls) {
+  if (activeInHierarchy()) throw SceneError("'" + path() + "' is live: add its components with AddComponent");
+  return AttachOnly(Make(cls));
+}
+
+void GameObject::AddMissingPartners() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    const size_t before = components_.size();
+    AttachPartners(*components_[i], {});
+    const size_t added = components_.size() - before;
+    if (added == 0) continue;
+    // Appended at the end; they go just before the component that needs them.
+    std::rotate(components_.begin() + static_cast<std::ptrdiff_t>(i),
+                components_.begin() + static_cast<std::ptrdiff_t>(before), components_.end());
+    i += added;
+  }
 }
 
 GameObject* GameObject::Find(const std::string& path) const {
@@ -128,7 +170,15 @@ void GameObject::Destroy(GameObject* object) {
 void GameObject::Destroy(Component* component) {
   if (!component || !component->alive()) return;
   if (component == component->gameObject()->transform_) throw SceneError("a transform cannot be destroyed on its own");
+  GameObject* object = component->gameObject();
   World::current().DestroyComponent(component, true);
+  for (const auto& other : object->components_) {
+    if (other->partnerMissing_ || !other->alive()) continue;
+    auto missing = RequiredComponents::Missing(*object, *other);
+    if (missing.empty()) continue;
+    other->partnerMissing_ = true;
+    Log::Error(RequiredComponents::Describe(*missing.front(), *object) + "; it is not called until one is added");
+  }
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -142,86 +192,6 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
   root->scene_ = target;
   target->roots_.push_back(root);
-}
-
-}  // namespace engine
-
-#include <unordered_map>
-
-#include "Engine/Core/FieldWalk.h"
-
-namespace engine {
-namespace {
-using CloneMap = std::unordered_map<const Object*, Object*>;
-
-const ClassInfo& ComponentClass(const Component* c) {
-  const ClassInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
-  if (!info) throw SceneError(std::string("cannot copy an unregistered component class ") + typeid(*c).name());
-  return *info;
-}
-}  // namespace
-
-static GameObject* CloneTree(const GameObject* original, Scene* scene, CloneMap& map) {
-  const ClassInfo& transformClass = ComponentClass(original->transform());
-  GameObject* copy = GameObject::Create(original->name(), transformClass, scene);
-  map[original] = copy;
-  map[original->transform()] = copy->transform();
-  CopyFields(transformClass, dynamic_cast<void*>(copy->transform()), dynamic_cast<const void*>(original->transform()));
-  for (size_t i = 1; i < original->components().size(); ++i) {
-    const Component* c = original->components()[i].get();
-    if (!c->alive()) continue;
-    const ClassInfo& cls = ComponentClass(c);
-    Component* added = copy->AddComponent(cls);
-    CopyFields(cls, dynamic_cast<void*>(added), dynamic_cast<const void*>(c));
-    map[c] = added;
-  }
-  for (Transform* child : original->transform()->children()) {
-    if (!child->gameObject()->alive()) continue;
-    GameObject* childCopy = CloneTree(child->gameObject(), scene, map);
-    childCopy->transform()->SetParent(copy->transform(), false);
-  }
-  copy->SetActive(original->activeSelf());
-  return copy;
-}
-
-GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-  return InstantiateMapped(original, parent, worldPositionStays, nullptr, nullptr);
-}
-
-GameObject* GameObject::InstantiateMapped(const GameObject* original, Transform* parent, bool worldPositionStays,
-                                          const Component* find, Component** found) {
-  if (!original || !original->alive()) throw MissingReferenceError("the template to copy does not exist");
-  World& world = World::current();
-  CloneMap map;
-  // Built where nothing wakes, then moved into place.
-  GameObject* root = CloneTree(original, &world.templateScene(), map);
-  for (const auto& [from, to] : map) {
-    auto* component = dynamic_cast<Component*>(to);
-    if (!component || component == component->gameObject()->transform()) continue;
-    const ClassInfo& cls = ComponentClass(component);
-    ForEachField(cls, dynamic_cast<void*>(component), [&](const FieldInfo& f, void* address) {
-      ForEachHandle(*f.type, address, [&](const TypeDesc& t, void* handle) {
-        auto it = map.find(t.handleGet(handle));
-        if (it != map.end()) t.handleSet(handle, it->second);
-      });
-    });
-  }
-  if (find && found) {
-    auto it = map.find(find);
-    *found = it == map.end() ? nullptr : static_cast<Component*>(it->second);
-  }
-  if (parent) {
-    root->transform()->SetParent(parent, worldPositionStays);
-  } else {
-    auto& roots = world.templateScene().roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
-    root->scene_ = &world.activeScene();
-    root->scene_->roots_.push_back(root);
-    root->transform()->localPosition = original->transform()->position();
-    root->transform()->localRotation = original->transform()->rotation();
-    if (root->activeInHierarchy()) world.ActivateTree(root);
-  }
-  return root;
 }
 
 }  // namespace engine

@@ -31,9 +31,16 @@ class GameObject final : public Object {
   Transform* transform() const { return transform_; }
   Scene* scene() const;
 
+  // Adds the component, after the partners it requires that the object lacks
+  // (RequiredComponents.h); throws SceneError when such a partner cannot be added.
   template <class T>
   T* AddComponent();
   Component* AddComponent(const ClassInfo& cls);
+  // For builders of a whole object that is not live yet (content, copies): add every listed
+  // component with AddListedComponent, in order, then call AddMissingPartners, which puts each
+  // missing partner before the first component that needs it.
+  Component* AddListedComponent(const ClassInfo& cls);
+  void AddMissingPartners();
 
   // The first component that is a T (or derived from it), or nullptr.
   template <class T>
@@ -55,7 +62,8 @@ class GameObject final : public Object {
   // references inside the tree point into the copy, references outside stay. With a parent the
   // copy keeps the original's local placement (or its world placement with worldPositionStays);
   // without one it lands at the root of the active scene at the original's world placement.
-  // The copy's active components wake before this returns.
+  // The copy's active components wake before this returns. (Defined with the tree copy, in
+  // Engine/Core/TreeCopy.cpp.)
   static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                                  bool worldPositionStays = false);
   // The same for the object of `component`; returns the copy's matching component.
@@ -78,6 +86,9 @@ class GameObject final : public Object {
   static GameObject* InstantiateMapped(const GameObject* original, Transform* parent, bool worldPositionStays,
                                        const Component* find, Component** found);
   Component* Attach(std::unique_ptr<Component> component);
+  Component* AttachOnly(std::unique_ptr<Component> component);
+  void AttachPartners(const Component& component, std::vector<const Component*> pending);
+  static std::unique_ptr<Component> Make(const ClassInfo& cls);
 
   std::string name_;
   bool activeSelf_ = true;

@@ -111,6 +111,8 @@ void World::Register(Component* component) {
 }
 
 void World::Call(Component* c, void (Component::*call)(), const char* callName) {
+  // Said once when the partner went; the component's own steps would fail on every call.
+  if (c->partnerMissing_ && call != &Component::OnDisable && call != &Component::OnDestroy) return;
   try {
     (c->*call)();
   } catch (const std::exception& e) {

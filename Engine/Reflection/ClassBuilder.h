@@ -11,7 +11,8 @@
 //   };
 //   ENGINE_REGISTER(Cat)            // in Cat.cpp, at global scope
 //
-// and a derived class names its base first: b.Base<Item>().Field("speedMul", ...).
+// and a derived class names its base first: b.Base<Item>().Field("speedMul", ...); a component
+// that needs another on its object says so with b.Requires<engine::TextLabel>().
 // Fields are listed in declaration order with their names exactly as files spell them; a C++
 // keyword gets a trailing underscore in code and keeps its name here ("template").
 // That one declaration serves content loading, instantiation (copy and reference remapping) and
@@ -31,10 +32,11 @@
 
 #include "Engine/Core/Asset.h"
 #include "Engine/Core/BigInteger.h"
+#include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Handle.h"
-#include "Engine/Core/ClassInfo.h"
+#include "Engine/Core/RequiredComponents.h"
 
 namespace engine {
 
@@ -240,6 +242,13 @@ class ClassBuilder {
   template <class R>
   ClassBuilder& Property(const char* name, R (T::*getter)(), uint32_t flags = kFieldNone) {
     return AddProperty<std::decay_t<R>>(name, [getter](void* o) { return (static_cast<T*>(o)->*getter)(); }, flags);
+  }
+
+  // Another component this one needs on its object (see Engine/Core/RequiredComponents.h).
+  template <class P>
+  ClassBuilder& Requires() {
+    RequiredComponents::Declare<T, P>([] { return ClassOf<T>().name; }, [] { return ClassOf<P>().name; });
+    return *this;
   }
 
   // A parameterless method that templates may bind by name (button listeners).

@@ -71,8 +71,19 @@ int Timeline::valueCount() const {
 float Timeline::BezierAt(const std::array<float, 4>& c, float x) {
   if (x <= 0.0f) return 0.0f;
   if (x >= 1.0f) return 1.0f;
-  // x(t) rises monotonically for control x in 0..1, so halving the interval finds t.
-  float lo = 0.0f, hi = 1.0f, t = x;
+  // x(t) rises monotonically for control x in 0..1. Newton's method finds t in a few steps
+  // (this runs for every curved key of every skeleton each frame); halving the interval is the
+  // fallback where the slope is too flat for it.
+  float t = x;
+  for (int i = 0; i < 6; ++i) {
+    const float err = Cubic(c[0], c[2], t) - x;
+    if (std::fabs(err) < 1e-5f) return Cubic(c[1], c[3], t);
+    const float u = 1.0f - t;
+    const float slope = 3.0f * u * u * c[0] + 6.0f * u * t * (c[2] - c[0]) + 3.0f * t * t * (1.0f - c[2]);
+    if (slope < 1e-4f) break;
+    t = std::clamp(t - err / slope, 0.0f, 1.0f);
+  }
+  float lo = 0.0f, hi = 1.0f;
   for (int i = 0; i < 24; ++i) {
     t = 0.5f * (lo + hi);
     if (Cubic(c[0], c[2], t) < x)

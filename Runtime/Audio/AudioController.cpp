@@ -80,7 +80,8 @@ void AudioController::Update() {
 }
 
 void AudioController::Reflect(engine::ClassBuilder<AudioController>& b) {
-  b.Base<PoolItem<AudioController>>().Field("audioSource", &AudioController::audioSource);
+  b.Base<PoolItem<AudioController>>().Requires<engine::AudioSource>().Field("audioSource",
+                                                                            &AudioController::audioSource);
 }
 
 }  // namespace Quilmar

@@ -142,7 +142,7 @@ void InputManager::Update() {
 }
 
 void InputManager::Reflect(engine::ClassBuilder<InputManager>& b) {
-  b.Base<engine::Component>();
+  b.Base<engine::Component>().Requires<engine::PlayerInput>();
 }
 
 }  // namespace Quilmar

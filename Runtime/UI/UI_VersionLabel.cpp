@@ -8,7 +8,9 @@ void UI_VersionLabel::Start() { label = GetComponent<engine::TextLabel>(); }
 
 void UI_VersionLabel::Update() { label->SetText(engine::Application::version()); }
 
-void UI_VersionLabel::Reflect(engine::ClassBuilder<UI_VersionLabel>& b) { b.Base<engine::Component>(); }
+void UI_VersionLabel::Reflect(engine::ClassBuilder<UI_VersionLabel>& b) {
+  b.Base<engine::Component>().Requires<engine::TextLabel>();
+}
 
 }  // namespace Quilmar
 

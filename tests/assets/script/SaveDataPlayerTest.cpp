@@ -113,7 +113,8 @@ TEST_F(SaveDataPlayerTest, LongPlayReadsBackEqualAndWritesBackByteForByte) {
   }
   ASSERT_EQ(loaded->items.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(typeid(*loaded->items[i]), typeid(*played->items[i])) << "item " << i;
+    const Item &read = *loaded->items[i], &written = *played->items[i];
+    EXPECT_EQ(typeid(read), typeid(written)) << "item " << i;
     EXPECT_EQ(loaded->items[i]->itemKey, played->items[i]->itemKey);
   }
   EXPECT_EQ(std::dynamic_pointer_cast<Item_Corrector>(loaded->items[5])->probability, 0.1f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -128,6 +129,26 @@ TEST_F(SkeletonTest, KeyedRotationBetweenTwoKeysFollowsTheKeysCurve) {
     EXPECT_NEAR(ArmTurn(), 90 + c.turn, 1e-3) << c.animation << " at " << c.time;
   }
   EXPECT_FLOAT_EQ(data->FindAnimation("up")->duration, 2.0f);
+}
+
+TEST(SkeletonCurveTest, CurvedKeysFollowTheirCurveAlsoWhereItIsFlat) {
+  const auto cubic = [](float p1, float p2, float t) {
+    const float u = 1 - t;
+    return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+  };
+  const std::array<float, 4> curves[] = {
+      {0.42f, 0, 0.58f, 1},                      // ease in and out
+      {1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 2 / 3.0f},  // a straight line
+      {0, 1, 1, 0},                              // flat at both ends in time
+      {1, 0, 1, 0},                              // all of the time bunched at the start
+      {0.5f, 0, 1, 0.5f},
+  };
+  for (const auto& c : curves)
+    for (float t = 0; t <= 1.0001f; t += 0.05f) {
+      const float x = cubic(c[0], c[2], t), y = cubic(c[1], c[3], t);
+      EXPECT_NEAR(Timeline::BezierAt(c, x), y, 2e-3) << c[0] << "," << c[1] << "," << c[2] << "," << c[3] << " t " << t;
+    }
+  EXPECT_NEAR(Timeline::BezierAt({1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 2 / 3.0f}, 0.3f), 0.3f, 1e-4);
 }
 
 TEST_F(SkeletonTest, AttachmentsComeFromTheSkinElseFromTheDefaultSkin) {
