@@ -53,7 +53,7 @@ const glm::vec3 kPositions[4] = {{100, 500, 0}, {100, 350, 0}, {100, 200, 0}, {9
 // A started game on the play screen, in a data folder of its own.
 class PlayingGame {
  public:
-  explicit PlayingGame(bool lateGame) {
+  PlayingGame(bool lateGame, bool items) {
     dir_ = fs::temp_directory_path() / ("thimbleworth-hud-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
     engine::Paths::SetPersistentDataPath(dir_);
@@ -72,7 +72,8 @@ class PlayingGame {
     for (const auto& [name, data] : TextTemplateData::datas()) player.textTemplate->AddTemplate(data);
     player.textTemplate->Done();
     player.time.hour = 10;
-    for (const auto& [name, data] : ItemData::datas()) player.items.push_back(Item::CreateItem(data));
+    if (items)
+      for (const auto& [name, data] : ItemData::datas()) player.items.push_back(Item::CreateItem(data));
     if (lateGame) {
       for (const auto& [name, data] : CatData::datas()) {
         auto cat = std::make_shared<Cat>();
@@ -104,8 +105,9 @@ class PlayingGame {
   UI_HUD* hud_ = nullptr;
 };
 
+// Arg 1: every item owned, so the character hook holds the corrector; 0: no item, no hook.
 void BM_QueueDrain(benchmark::State& state) {
-  PlayingGame game(false);
+  PlayingGame game(false, state.range(0) != 0);
   UI_HUD* hud = game.hud();
   if (!hud) {
     state.SkipWithError("the play screen did not open");
@@ -119,7 +121,7 @@ void BM_QueueDrain(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kBurst);
 }
-BENCHMARK(BM_QueueDrain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueueDrain)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_QueueDrainFloor(benchmark::State& state) {
   std::deque<UI_HUD::TypeInCharData> queue;
@@ -141,7 +143,7 @@ void BM_QueueDrainFloor(benchmark::State& state) {
 BENCHMARK(BM_QueueDrainFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_LateGameFrame(benchmark::State& state) {
-  PlayingGame game(true);
+  PlayingGame game(true, true);
   if (!game.hud()) {
     state.SkipWithError("the play screen did not open");
     return;
