@@ -218,11 +218,12 @@ class Player_ {
     };
     once(player.shopCatUnlocked, "cat shop unlocked");
     for (const auto& cat : player.cats) once(true, cat->catKey + " recruited");
-    if (player.shopTextUnlocked && !_said.count("text shop unlocked")) {
+    if (player.shopTextUnlocked && !_said.count("text shop")) {
+      _said.insert("text shop");
       engine::BigInteger byCats = 0;
       for (const auto& cat : player.cats) byCats += cat->charCount;
-      once(true, "text shop unlocked (characters so far: " + std::to_string(_typed) + " keys, " + byCats.str() +
-                     " by cats, " + std::to_string(_refreshes) + " of the keys refreshes)");
+      std::cout << Clock(_played) << "  text shop unlocked (characters so far: " << _typed << " keys, of them "
+                << _refreshes << " refreshes; " << byCats.str() << " by cats)\n";
     }
     once(player.shopItemUnlocked, "item shop unlocked");
     const size_t texts = player.textTemplate->templateKeys.size();
