@@ -3,7 +3,9 @@
 #include "Engine/Reflection/ClassBuilder.h"
 
 namespace engine {
-void AudioListener::Reflect(ClassBuilder<AudioListener>& b) { b.Base<Component>(); }
+void AudioListener::Reflect(ClassBuilder<AudioListener>& b) {
+  b.Base<Component>();
+}
 }  // namespace engine
 
 ENGINE_REGISTER(engine::AudioListener)

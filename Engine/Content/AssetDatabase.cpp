@@ -24,7 +24,9 @@ std::map<std::string, AssetDatabase::FileLoader>& FileLoaders() {
 }
 }  // namespace
 
-AssetDatabase& AssetDatabase::Get() { return World::current().Service<AssetDatabase>(); }
+AssetDatabase& AssetDatabase::Get() {
+  return World::current().Service<AssetDatabase>();
+}
 
 void AssetDatabase::RegisterFileLoader(const std::string& extension, FileLoader loader) {
   FileLoaders()[extension] = std::move(loader);
@@ -37,7 +39,9 @@ std::vector<AssetDatabase::KeyResolver>& KeyResolvers() {
 }
 }  // namespace
 
-void AssetDatabase::RegisterKeyResolver(KeyResolver resolver) { KeyResolvers().push_back(std::move(resolver)); }
+void AssetDatabase::RegisterKeyResolver(KeyResolver resolver) {
+  KeyResolvers().push_back(std::move(resolver));
+}
 
 std::string AssetDatabase::ReadTextFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

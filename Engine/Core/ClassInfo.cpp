@@ -63,6 +63,8 @@ const ClassInfo* TypeRegistry::Find(std::type_index type) {
   return it == T().byType.end() ? nullptr : it->second;
 }
 
-const std::vector<const ClassInfo*>& TypeRegistry::All() { return T().all; }
+const std::vector<const ClassInfo*>& TypeRegistry::All() {
+  return T().all;
+}
 
 }  // namespace engine

@@ -18,8 +18,12 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
   auto& s = State();
@@ -42,14 +46,20 @@ void Log::SetFile(const std::string& path) {
   if (!path.empty()) s.file.open(path, std::ios::app);
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+  State().echo = echo;
+}
 
 void Log::StartCapture() {
   State().capturing = true;
   State().captured.clear();
 }
-void Log::StopCapture() { State().capturing = false; }
-const std::vector<Log::Line>& Log::Captured() { return State().captured; }
+void Log::StopCapture() {
+  State().capturing = false;
+}
+const std::vector<Log::Line>& Log::Captured() {
+  return State().captured;
+}
 
 bool Log::HasErrors() {
   for (const auto& line : State().captured)

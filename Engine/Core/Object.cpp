@@ -32,7 +32,9 @@ Object::Object() {
   id_ = {index, reg.slots[index].generation};
 }
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+  MarkDestroyed();
+}
 
 void Object::MarkDestroyed() {
   if (!alive_) return;

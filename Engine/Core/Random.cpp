@@ -5,8 +5,7 @@
 namespace engine {
 
 std::mt19937& Random::Generator() {
-  static std::mt19937 gen(static_cast<uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937 gen(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return gen;
 }
 
@@ -34,7 +33,9 @@ float Random::value() {
   return static_cast<float>(dist(Generator())) / static_cast<float>(kSteps);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;

@@ -9,17 +9,31 @@ uint64_t gFrame = 0;
 bool gInFixed = false;
 }  // namespace
 
-float Time::deltaTime() { return gInFixed ? gFixed : gDelta; }
-float Time::fixedDeltaTime() { return gFixed; }
-float Time::unscaledTime() { return gTime; }
-uint64_t Time::frameCount() { return gFrame; }
-bool Time::inFixedStep() { return gInFixed; }
+float Time::deltaTime() {
+  return gInFixed ? gFixed : gDelta;
+}
+float Time::fixedDeltaTime() {
+  return gFixed;
+}
+float Time::unscaledTime() {
+  return gTime;
+}
+uint64_t Time::frameCount() {
+  return gFrame;
+}
+bool Time::inFixedStep() {
+  return gInFixed;
+}
 void Time::SetFrame(float deltaTime, float time, uint64_t frame) {
   gDelta = deltaTime;
   gTime = time;
   gFrame = frame;
 }
-void Time::SetInFixedStep(bool inFixed) { gInFixed = inFixed; }
-void Time::SetFixedDeltaTime(float fixedDeltaTime) { gFixed = fixedDeltaTime; }
+void Time::SetInFixedStep(bool inFixed) {
+  gInFixed = inFixed;
+}
+void Time::SetFixedDeltaTime(float fixedDeltaTime) {
+  gFixed = fixedDeltaTime;
+}
 
 }  // namespace engine

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Core/ClassInfo.h"
 
 namespace engine {
 namespace {
@@ -57,7 +57,9 @@ World& World::current() {
   return *gCurrent;
 }
 
-bool World::exists() { return gCurrent != nullptr; }
+bool World::exists() {
+  return gCurrent != nullptr;
+}
 
 void World::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
@@ -72,9 +74,9 @@ Scene& World::CreateScene(const std::string& name) {
 Scene& World::ResetScenes(const std::string& name, bool live) {
   for (auto& scene : scenes_)
     if (scene->kind() == Scene::Kind::Regular) DestroyScene(*scene);
-  scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
-                               [](const auto& s) { return s->kind() == Scene::Kind::Regular; }),
-                scenes_.end());
+  scenes_.erase(
+      std::remove_if(scenes_.begin(), scenes_.end(), [](const auto& s) { return s->kind() == Scene::Kind::Regular; }),
+      scenes_.end());
   Scene& scene = CreateScene(name);
   scene.live_ = live;
   active_ = &scene;
@@ -119,8 +121,7 @@ void World::Call(Component* c, void (Component::*call)(), const char* callName) 
     Log::Error(std::string(callName) + " of " + ClassNameOf(c) + " on '" + c->gameObject()->path() +
                "' failed: " + e.what());
   } catch (...) {
-    Log::Error(std::string(callName) + " of " + ClassNameOf(c) + " on '" + c->gameObject()->path() +
-               "' failed");
+    Log::Error(std::string(callName) + " of " + ClassNameOf(c) + " on '" + c->gameObject()->path() + "' failed");
   }
 }
 
@@ -210,8 +211,7 @@ void World::DestroyObject(GameObject* object) {
   // Children first, then the object's own components, the transform last.
   auto children = object->transform_->children_;
   for (Transform* child : children) DestroyObject(child->gameObject());
-  for (size_t i = object->components_.size(); i-- > 0;)
-    DestroyComponent(object->components_[i].get(), false);
+  for (size_t i = object->components_.size(); i-- > 0;) DestroyComponent(object->components_[i].get(), false);
   object->MarkDestroyed();
   if (Transform* parent = object->transform_->parent_) {
     auto& siblings = parent->children_;
@@ -301,8 +301,7 @@ void World::Step(float frameTime) {
 }
 
 void World::EndOfFrame() {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
-               hooks_.end());
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
   if (componentsDirty_) {
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;

@@ -62,7 +62,9 @@ namespace detail {
 std::string ShortTypeName(const std::type_info& info);
 
 template <class T>
-concept Reflected = requires(ClassBuilder<T>& b) { T::Reflect(b); };
+concept Reflected = requires(ClassBuilder<T>& b) {
+  T::Reflect(b);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -94,23 +96,40 @@ TypeDesc MakeTypeDesc() {
   d.name = ShortTypeName(typeid(T));
   if constexpr (std::is_copy_assignable_v<T>) d.copy = &CopyValue<T>;
   using std::is_same_v;
-  if constexpr (is_same_v<T, bool>) d.kind = TypeKind::Bool;
-  else if constexpr (is_same_v<T, char16_t>) d.kind = TypeKind::Char16;
-  else if constexpr (is_same_v<T, int32_t>) d.kind = TypeKind::Int32;
-  else if constexpr (is_same_v<T, uint32_t>) d.kind = TypeKind::UInt32;
-  else if constexpr (is_same_v<T, int64_t>) d.kind = TypeKind::Int64;
-  else if constexpr (is_same_v<T, uint64_t>) d.kind = TypeKind::UInt64;
-  else if constexpr (is_same_v<T, float>) d.kind = TypeKind::Float;
-  else if constexpr (is_same_v<T, double>) d.kind = TypeKind::Double;
-  else if constexpr (is_same_v<T, std::string>) d.kind = TypeKind::String;
-  else if constexpr (is_same_v<T, std::u16string>) d.kind = TypeKind::U16String;
-  else if constexpr (is_same_v<T, BigInteger>) d.kind = TypeKind::BigInt;
-  else if constexpr (is_same_v<T, glm::vec2>) d.kind = TypeKind::Vec2;
-  else if constexpr (is_same_v<T, glm::vec3>) d.kind = TypeKind::Vec3;
-  else if constexpr (is_same_v<T, glm::vec4>) d.kind = TypeKind::Vec4;
-  else if constexpr (is_same_v<T, glm::quat>) d.kind = TypeKind::Quat;
-  else if constexpr (is_same_v<T, glm::ivec2>) d.kind = TypeKind::IVec2;
-  else if constexpr (is_same_v<T, Color>) d.kind = TypeKind::Color;
+  if constexpr (is_same_v<T, bool>)
+    d.kind = TypeKind::Bool;
+  else if constexpr (is_same_v<T, char16_t>)
+    d.kind = TypeKind::Char16;
+  else if constexpr (is_same_v<T, int32_t>)
+    d.kind = TypeKind::Int32;
+  else if constexpr (is_same_v<T, uint32_t>)
+    d.kind = TypeKind::UInt32;
+  else if constexpr (is_same_v<T, int64_t>)
+    d.kind = TypeKind::Int64;
+  else if constexpr (is_same_v<T, uint64_t>)
+    d.kind = TypeKind::UInt64;
+  else if constexpr (is_same_v<T, float>)
+    d.kind = TypeKind::Float;
+  else if constexpr (is_same_v<T, double>)
+    d.kind = TypeKind::Double;
+  else if constexpr (is_same_v<T, std::string>)
+    d.kind = TypeKind::String;
+  else if constexpr (is_same_v<T, std::u16string>)
+    d.kind = TypeKind::U16String;
+  else if constexpr (is_same_v<T, BigInteger>)
+    d.kind = TypeKind::BigInt;
+  else if constexpr (is_same_v<T, glm::vec2>)
+    d.kind = TypeKind::Vec2;
+  else if constexpr (is_same_v<T, glm::vec3>)
+    d.kind = TypeKind::Vec3;
+  else if constexpr (is_same_v<T, glm::vec4>)
+    d.kind = TypeKind::Vec4;
+  else if constexpr (is_same_v<T, glm::quat>)
+    d.kind = TypeKind::Quat;
+  else if constexpr (is_same_v<T, glm::ivec2>)
+    d.kind = TypeKind::IVec2;
+  else if constexpr (is_same_v<T, Color>)
+    d.kind = TypeKind::Color;
   else if constexpr (std::is_enum_v<T>) {
     d.kind = TypeKind::Enum;
     d.enumMembers = EnumReflection<T>::Members();
@@ -137,7 +156,9 @@ TypeDesc MakeTypeDesc() {
         return;
       }
       auto* target = dynamic_cast<C*>(o);
-      if (!target) throw ContentError("a reference points to an object of the wrong kind (expected " + ShortTypeName(typeid(C)) + ")");
+      if (!target)
+        throw ContentError("a reference points to an object of the wrong kind (expected " + ShortTypeName(typeid(C)) +
+                           ")");
       *static_cast<T*>(v) = T(target);
     };
   } else if constexpr (IsShared<T>::value) {
@@ -237,11 +258,13 @@ class ClassBuilder {
 
   template <class R>
   ClassBuilder& Property(const char* name, R (T::*getter)() const, uint32_t flags = kFieldNone) {
-    return AddProperty<std::decay_t<R>>(name, [getter](void* o) { return (static_cast<const T*>(o)->*getter)(); }, flags);
+    return AddProperty<std::decay_t<R>>(
+        name, [getter](void* o) { return (static_cast<const T*>(o)->*getter)(); }, flags);
   }
   template <class R>
   ClassBuilder& Property(const char* name, R (T::*getter)(), uint32_t flags = kFieldNone) {
-    return AddProperty<std::decay_t<R>>(name, [getter](void* o) { return (static_cast<T*>(o)->*getter)(); }, flags);
+    return AddProperty<std::decay_t<R>>(
+        name, [getter](void* o) { return (static_cast<T*>(o)->*getter)(); }, flags);
   }
 
   // Another component this one needs on its object (see Engine/Core/RequiredComponents.h).
@@ -321,11 +344,9 @@ struct Registrar {
 
 // Member names of an enumeration. Global scope:
 //   ENGINE_ENUM(CatState, true, {"None", 0}, {"Tired", 1}, {"Hungry", 2})
-#define ENGINE_ENUM(Type, IsFlags, ...)                                          \
-  template <>                                                                    \
-  struct engine::EnumReflection<Type> {                                          \
-    static std::vector<std::pair<std::string, int64_t>> Members() {              \
-      return {__VA_ARGS__};                                                      \
-    }                                                                            \
-    [[maybe_unused]] static constexpr bool flags = IsFlags;                      \
+#define ENGINE_ENUM(Type, IsFlags, ...)                                                     \
+  template <>                                                                               \
+  struct engine::EnumReflection<Type> {                                                     \
+    static std::vector<std::pair<std::string, int64_t>> Members() { return {__VA_ARGS__}; } \
+    [[maybe_unused]] static constexpr bool flags = IsFlags;                                 \
   };

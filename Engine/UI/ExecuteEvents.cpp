@@ -2,8 +2,8 @@
 
 #include <typeindex>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/ClassInfo.h"
+#include "Engine/Core/Log.h"
 
 namespace engine {
 

@@ -26,9 +26,7 @@ class ActionRef {
     Handler(void (*function)(Args&...)) : type_(typeid(void)), call_(function) {
       std::memcpy(method_.data(), &function, sizeof(function));
     }
-    bool operator==(const Handler& o) const {
-      return target_ == o.target_ && type_ == o.type_ && method_ == o.method_;
-    }
+    bool operator==(const Handler& o) const { return target_ == o.target_ && type_ == o.type_ && method_ == o.method_; }
     void operator()(Args&... args) const { call_(args...); }
 
    private:

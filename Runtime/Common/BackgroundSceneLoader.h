@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Core/GameObject.h"
 #include "Engine/Content/SceneManager.h"
+#include "Engine/Core/GameObject.h"
 
 namespace Quilmar {
 

@@ -17,7 +17,7 @@ template <class T>
 class ObjectPool {
  public:
   engine::Handle<engine::GameObject> template_;  // "template" in the data: copied when no item waits
-  engine::Handle<engine::Transform> root;       // parent of new copies; none: scene root
+  engine::Handle<engine::Transform> root;        // parent of new copies; none: scene root
 
   void SetUp(engine::GameObject* templ, engine::Transform* parent) {
     template_ = templ;

@@ -13,7 +13,9 @@ void CamController::SetCamOffset(const glm::vec3& offset, const glm::quat& rotat
   _targetCameraRotation = rotation;
 }
 
-void CamController::LookAt(const glm::vec3& position) { _lookAtPosition = position; }
+void CamController::LookAt(const glm::vec3& position) {
+  _lookAtPosition = position;
+}
 
 glm::quat CamController::Nlerp(const glm::quat& a, const glm::quat& b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);

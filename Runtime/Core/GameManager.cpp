@@ -35,7 +35,9 @@ void GameManager::Update() {
   }
 }
 
-void GameManager::Reflect(engine::ClassBuilder<GameManager>& b) { b.Base<MonoGlobalSingleton<GameManager>>(); }
+void GameManager::Reflect(engine::ClassBuilder<GameManager>& b) {
+  b.Base<MonoGlobalSingleton<GameManager>>();
+}
 
 }  // namespace Quilmar
 

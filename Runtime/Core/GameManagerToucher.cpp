@@ -4,9 +4,13 @@
 
 namespace Quilmar {
 
-void GameManagerToucher::Awake() { MonoGlobalSingleton<GameManager>::Touch(); }
+void GameManagerToucher::Awake() {
+  MonoGlobalSingleton<GameManager>::Touch();
+}
 
-void GameManagerToucher::Reflect(engine::ClassBuilder<GameManagerToucher>& b) { b.Base<engine::Component>(); }
+void GameManagerToucher::Reflect(engine::ClassBuilder<GameManagerToucher>& b) {
+  b.Base<engine::Component>();
+}
 
 }  // namespace Quilmar
 

@@ -6,9 +6,9 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Input/InputState.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Input/InputState.h"
 #include "Engine/Platform/Application.h"
 
 namespace testing_support {

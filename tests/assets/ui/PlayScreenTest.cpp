@@ -171,6 +171,29 @@ TEST_F(PlayScreenTest, HintsFollowTheCatsAndTheCongratulationComesLast) {
   EXPECT_NE(std::find(UI_HUD::HINTS.begin(), UI_HUD::HINTS.end(), hud->textHint->text()), UI_HUD::HINTS.end());
 }
 
+TEST_F(PlayScreenTest, ItemsActFromTheEndOfTheOpeningUntilTheHideBegins) {
+  StartGame();
+  player().items.push_back(Item::CreateItem(*ItemData::datas().Find("机械键盘")));
+  windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+  hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  EXPECT_TRUE(hud->showing());
+  EXPECT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD) << "the opening is a tween: the items wait for its end";
+  Frames(30);
+  EXPECT_EQ(hud->EVENT_HANDEL_CHAR_PER_SECOD.count(), 1u);
+  ::Cat cat;
+  cat.SetUp(*CatData::datas().Find("阿橘"));
+  cat.charPerSecond = 4.0f;
+  for (auto [hour, speed] : {std::pair{10, 4.4f}, {5, 8.8f}, {19, 8.8f}, {20, 4.4f}}) {
+    player().time.hour = hour;
+    EXPECT_FLOAT_EQ(hud->GetCPS(cat), speed) << hour;
+  }
+  cat.energy = 0.0f;
+  player().time.hour = 3;
+  EXPECT_NEAR(hud->GetCPS(cat), 0.88f, 1e-5f);
+  hud->Hide();
+  EXPECT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD) << "ended as the hide begins";
+}
+
 TEST_F(PlayScreenTest, TheClockRunsAtEveryFixedStep) {
   Play();
   player().time = HMSTime();

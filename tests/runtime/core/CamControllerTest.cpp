@@ -40,9 +40,7 @@ TEST_F(CamControllerTest, EasesAFractionOfTheWayEachFrame) {
 }
 
 TEST_F(CamControllerTest, LongFramesZeroFramesAndZeroSpeedJumpToTheTargets) {
-  const struct {
-    float speed, frame;
-  } cases[] = {{5.0f, 0.25f}, {5.0f, 0.0f}, {0.0f, 1.0f / 60}};
+  const struct { float speed, frame; } cases[] = {{5.0f, 0.25f}, {5.0f, 0.0f}, {0.0f, 1.0f / 60}};
   for (const auto& c : cases) {
     Rig rig = MakeRig(c.speed);
     rig.listener->localPosition = {3, 4, 10};
