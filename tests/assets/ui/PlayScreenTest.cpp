@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Runtime/Audio/AudioController.h"
 #include "Runtime/Common/Utils.h"
+#include "UI/Common/Script/UI_KeyboardButton.h"
 #include "UI/HUD/Script/UI_CatViewer.h"
 #include "UI/HUD/Script/UI_HUD.h"
 #include "UI/Main/Script/UI_Mainmenu.h"
@@ -53,6 +54,27 @@ class PlayScreenTest : public screens_test::GameScreens {
   }
   UI_HUD* hud = nullptr;
 };
+
+TEST_F(PlayScreenTest, TheTemplateHoldsTheKeysInKeyboardOrderAndOpensWithATween) {
+  StartGame();
+  windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+  hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_NE(hud->animationType, Quilmar::WindowAnimationType::None);
+  EXPECT_TRUE(hud->canvasGroup);
+  ASSERT_EQ(hud->keyboardButtons.size(), UI_HUD::KEYBOARD_KEYS.size());
+  for (size_t i = 0; i < UI_HUD::KEYBOARD_KEYS.size(); ++i) {
+    EXPECT_EQ(hud->keyboardButtons[i]->keyCode, UI_HUD::KEYBOARD_KEYS[i]) << i;
+    EXPECT_TRUE(hud->keyboardButtons[i]->gameObject()->activeInHierarchy()) << i;
+  }
+  EXPECT_EQ(hud->keyboardButtons[26]->text->text(), "☆");
+  for (auto* object :
+       {hud->typeHint.get(), hud->catStateHint.get(), hud->shopTemplate.get(), hud->shopCat.get(), hud->shopItem.get(),
+        hud->shopTemplateHint.get(), hud->shopCatHint.get(), hud->shopItemHint.get()})
+    EXPECT_NE(object, nullptr);
+  EXPECT_EQ(hud->catContent->childCount(), 1u);
+  EXPECT_EQ(hud->itemContent->childCount(), 1u);
+}
 
 TEST_F(PlayScreenTest, TheCurrentTextShowsItsTypedPartInTheCorrectColour) {
   Play();

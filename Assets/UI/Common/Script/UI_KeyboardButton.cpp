@@ -14,7 +14,7 @@ void UI_KeyboardButton::SetUp(char16_t ch) {
     _keyCode = engine::Key::Comma;
     return;
   }
-  const engine::Key key = (ch >= u'A' && ch <= u'Z') ? engine::KeyFromCharacter(ch) : engine::Key::None;
+  const engine::Key key = engine::KeyFromCharacter(ch);
   _keyCode = key == engine::Key::None ? engine::Key::Space : key;
 }
 
