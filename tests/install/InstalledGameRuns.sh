@@ -20,6 +20,14 @@ if find "$work/moved/share/thimbleworth" -name '*.cpp' -o -name '*.h' | grep -q 
   exit 1
 fi
 mkdir "$work/data"
+# A sanitized build's options name suppression files in the source tree: use copies.
+if [ -d "$source/tools/sanitizers" ]; then
+  cp -r "$source/tools/sanitizers" "$work/sanitizers"
+  for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    value="${!var:-}"
+    if [ -n "$value" ]; then export "$var=${value//$source\/tools\/sanitizers/$work/sanitizers}"; fi
+  done
+fi
 run=("$work/moved/bin/thimbleworth" --headless --frames 60 --data-dir "$work/data")
 if unshare -rm true 2>/dev/null; then
   echo "running with $source hidden"
