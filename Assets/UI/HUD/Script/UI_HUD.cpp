@@ -270,11 +270,6 @@ void UI_HUD::UpdateShopButtons() {
   shopItem->SetActive(record.shopItemUnlocked);
 }
 
-void UI_HUD::_ShopBtnsHintUpdate() {}
-void UI_HUD::OnBtn_ShopTextTemplate() {}
-void UI_HUD::OnBtn_ShopCat() {}
-void UI_HUD::OnBtn_ShopItem() {}
-
 void UI_HUD::FixedUpdate() {
   if (!playerSave) return;
   const float step = engine::Time::fixedDeltaTime();
