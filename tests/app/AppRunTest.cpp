@@ -18,16 +18,15 @@
 #include <thread>
 #include <vector>
 
+#include "support/NewGameFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 extern "C" char** environ;
 
-constexpr const char* kNewPlayer =
-    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
-    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
-    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
-constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+using testing_support::kNewPlayer;
+using testing_support::kNewSetting;
 // What the other file of each run holds; it must come out of the run unchanged.
 constexpr const char* kPlayed =
     R"({"time":{"hour":21,"minute":4,"second":30.5,"normalize":0.8781308},"catCoins":36893488147419103232,)"

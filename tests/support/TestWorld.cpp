@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
@@ -66,6 +67,24 @@ std::string TestWorld::LogText() {
   for (const auto& line : engine::Log::Captured())
     text += (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") + line.text + "\n";
   return text;
+}
+
+std::string TestWorld::ReadFile(const std::string& name) const {
+  std::ifstream in(dataDir() / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void TestWorld::WriteFile(const std::string& name, const std::string& text) const {
+  std::ofstream(dataDir() / name, std::ios::binary) << text;
+}
+
+int TestWorld::LineOf(const std::string& fragment) {
+  const auto& lines = engine::Log::Captured();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace testing_support

@@ -19,6 +19,7 @@
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/VibratorHelper.h"
+#include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,11 +28,8 @@ namespace fs = std::filesystem;
 using Quilmar::GameManager;
 using Quilmar::SaveDataHelper;
 
-constexpr const char* kNewPlayer =
-    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
-    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
-    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
-constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+using testing_support::kNewPlayer;
+using testing_support::kNewSetting;
 
 // The disk, except that reading one path fails as a bad sector or a refused permission would.
 class UnreadableFile : public engine::DiskFileService {
@@ -59,24 +57,8 @@ class ControllerTest : public testing_support::TestWorld {
   ThimbleworthProjectController* Controller() const {
     return GameManager::instance()->GetController<ThimbleworthProjectController>();
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dataDir() / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir() / name, std::ios::binary) << text;
-  }
   size_t FilesInDataDir() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dataDir()), fs::directory_iterator()));
-  }
-  // Index of the first captured line holding `fragment`, or -1.
-  static int LineOf(const std::string& fragment) {
-    const auto& lines = engine::Log::Captured();
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
-    return -1;
   }
   void ExpectStartUpStopsOnUnreadable(const std::string& name);
   float Parameter(const char* name) const {
