@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Files.h"
 #include "support/NewGameFiles.h"
 
 namespace {
@@ -56,15 +57,8 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.label;
 }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-void WriteAll(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::ReadAll;
+using testing_support::WriteAll;
 // The first line of `text` that holds `fragment`, or "".
 std::string LineWith(const std::string& text, const std::string& fragment) {
   const size_t at = text.find(fragment);

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
@@ -11,6 +10,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Platform/Application.h"
+#include "support/Files.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -70,14 +70,11 @@ std::string TestWorld::LogText() {
 }
 
 std::string TestWorld::ReadFile(const std::string& name) const {
-  std::ifstream in(dataDir() / name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadAll(dataDir() / name);
 }
 
 void TestWorld::WriteFile(const std::string& name, const std::string& text) const {
-  std::ofstream(dataDir() / name, std::ios::binary) << text;
+  WriteAll(dataDir() / name, text);
 }
 
 int TestWorld::LineOf(const std::string& fragment) {

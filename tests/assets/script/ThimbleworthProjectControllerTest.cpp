@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "Engine/Content/SceneManager.h"
-#include "Engine/Core/DiskFileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Platform/Application.h"
@@ -19,6 +18,7 @@
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/VibratorHelper.h"
+#include "support/FaultyFiles.h"
 #include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
@@ -31,19 +31,7 @@ using Quilmar::SaveDataHelper;
 using testing_support::kNewPlayer;
 using testing_support::kNewSetting;
 
-// The disk, except that reading one path fails as a bad sector or a refused permission would.
-class UnreadableFile : public engine::DiskFileService {
- public:
-  fs::path path;
-  engine::FileReadResult Read(const fs::path& p) override {
-    if (p != path) return DiskFileService::Read(p);
-    engine::FileReadResult result;
-    result.status = engine::FileReadStatus::Failed;
-    result.error = std::make_error_code(std::errc::io_error);
-    result.failure = "cannot read " + p.string() + ": " + result.error.message();
-    return result;
-  }
-};
+using testing_support::FaultyFiles;
 
 class ControllerTest : public testing_support::TestWorld {
  protected:
@@ -146,8 +134,8 @@ void ControllerTest::ExpectStartUpStopsOnUnreadable(const std::string& name) {
   WriteFile("player", kNewPlayer);
   WriteFile("setting", R"({"volumeOfMusic":-3.0,"volumeOfSfx":0.0,"vibrate":true})");
   const std::string playerBefore = ReadFile("player"), settingBefore = ReadFile("setting");
-  auto files = std::make_unique<UnreadableFile>();
-  files->path = dataDir() / name;
+  auto files = std::make_unique<FaultyFiles>();
+  files->failReadOf = dataDir() / name;
   engine::FileService::Use(std::move(files));
 
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
