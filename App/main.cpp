@@ -64,12 +64,13 @@ int RunFrames(Runner& runner, int frames, const std::string& screenshot, bool& s
 }
 
 // Loads the first scene, opens `window` and runs. The game itself starts in the first frame
-// (the launcher's start step), so the play screen opens after it, counted among the frames.
+// (the launcher's start step), so the window opens after it (the settings and the play screen
+// need the game's records), counted among the frames.
 template <class Runner>
 int BootAndRun(Runner& runner, const std::string& window, int frames, const std::string& screenshot, bool& saved) {
   engine::SceneManager::LoadScene(kFirstScene);
   int ran = 0;
-  if (window == kPlayScreen && frames != 1) {
+  if (!window.empty() && frames != 1) {
     ran = runner.Run(1);
     if (ran < 1) return ran;
     if (frames > 0) --frames;

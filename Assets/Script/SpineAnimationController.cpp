@@ -10,7 +10,6 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/Skeleton/AnimationState.h"
 #include "Engine/Skeleton/Skeleton.h"
@@ -24,8 +23,6 @@ using engine::SkeletonPlayer;
 
 void SpineAnimationController::Awake() {
   animator = GetComponent<engine::Animator>();
-  if (!animator)
-    engine::Log::Error("SpineAnimationController on '" + gameObject()->path() + "' needs an Animator on its object");
   if (skeletonAnimation) _skeletonAnimation = _animationState = skeletonAnimation.get();
   if (skeletonGraphic) _skeletonAnimation = _animationState = skeletonGraphic.get();
   if (!animator) return;
@@ -149,6 +146,7 @@ float SpineAnimationController::WorldToRotateAngle(const glm::vec3& worldPositio
 
 void SpineAnimationController::Reflect(engine::ClassBuilder<SpineAnimationController>& b) {
   b.Base<engine::Component>()
+      .Requires<engine::Animator>()
       .Field("emptyMix", &SpineAnimationController::emptyMix)
       .Field("emptyAlpha", &SpineAnimationController::emptyAlpha)
       .Field("skeletonAnimation", &SpineAnimationController::skeletonAnimation)

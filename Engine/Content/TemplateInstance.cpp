@@ -24,9 +24,10 @@ Component* OverrideTarget(GameObject* root, const std::string& target, const std
   if (!object) reader.Fail(where, "'" + path + "' names no object in the template '" + templateKey + "'");
   const ClassInfo* cls = TypeRegistry::Find(className);
   if (!cls || !cls->isComponent) reader.Fail(where, "'" + className + "' is not a component class");
-  for (const auto& c : object->components()) {
+  for (const auto& owned : object->components()) {
+    Component* c = owned.get();
     const ClassInfo* actual = TypeRegistry::Find(std::type_index(typeid(*c)));
-    if (c->alive() && actual && actual->IsA(cls)) return c.get();
+    if (c->alive() && actual && actual->IsA(cls)) return c;
   }
   reader.Fail(where, "'" + object->path() + "' of the template '" + templateKey + "' has no " + cls->name);
 }

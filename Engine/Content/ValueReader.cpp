@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -82,6 +83,9 @@ void ValueReader::ReadMembers(const ClassInfo& cls, void* object, JsonValue json
   if (!json.isObject()) Expected("an object", json);
   CheckDepth(depth);
   const MemberLayout& layout = MemberLayout::Of(cls);
+  // Content gives each field once: a second list would free elements whose references the first
+  // left pending.
+  std::vector<const Member*> seen;
   for (JsonValue member : json) {
     if (skipFirst) {
       skipFirst = false;
@@ -98,6 +102,10 @@ void ValueReader::ReadMembers(const ClassInfo& cls, void* object, JsonValue json
       Fail("no such field in " + cls.name);
     }
     path_.PushName(m->name);
+    if (!rules_.saveMembers) {
+      if (std::find(seen.begin(), seen.end(), m) != seen.end()) Fail("the field is given twice");
+      seen.push_back(m);
+    }
     Read(*m->field->type, m->field->address(layout.PartOf(object, *m)), member, depth);
     path_.Pop();
   }

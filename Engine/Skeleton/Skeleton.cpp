@@ -11,6 +11,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   for (const BoneData& b : data_->bones) bones_.emplace_back(b, b.parent);
   slots_.reserve(data_->slots.size());
   for (const SlotData& s : data_->slots) slots_.emplace_back(s, s.bone);
+  SetSkin(std::shared_ptr<const Skin>());
   SetToSetupPose();
   UpdateWorldTransform();
 }
@@ -27,6 +28,9 @@ Slot* Skeleton::FindSlot(const std::string& name) {
 
 void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
   skin_ = std::move(skin);
+  setupAttachments_.resize(slots_.size());
+  for (size_t i = 0; i < slots_.size(); ++i)
+    setupAttachments_[i] = GetAttachment(static_cast<int>(i), slots_[i].data().attachment);
 }
 
 bool Skeleton::SetSkin(const std::string& name) {
@@ -62,7 +66,7 @@ void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     s.color = s.data().color;
-    s.attachment = GetAttachment(static_cast<int>(i), s.data().attachment);
+    s.attachment = setupAttachments_[i];
   }
 }
 

@@ -33,6 +33,8 @@ class Skeleton {
 
   // The skin in use, nullptr for none (only the default skin's attachments show). Setting it
   // changes no slot: call SetSlotsToSetupPose (or apply an animation) to show its attachments.
+  // The slots' setup attachments are looked up here, once, so a skin changed after it was set
+  // shows its new setup parts only when set again.
   const std::shared_ptr<const Skin>& skin() const { return skin_; }
   void SetSkin(std::shared_ptr<const Skin> skin);
   // The data's skin of that name; false (and no skin) when it has none.
@@ -60,6 +62,7 @@ class Skeleton {
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   std::shared_ptr<const Skin> skin_;
+  std::vector<const Attachment*> setupAttachments_;  // by slot, for the skin in use
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "Runtime/Common/MonoGlobalSingleton.h"
@@ -21,8 +22,11 @@ class GameManager : public MonoGlobalSingleton<GameManager> {
   // The first registered controller that is a T, or nullptr.
   template <class T>
   T* GetController() const {
-    for (const auto& c : gameControllers)
+    for (const auto& c : gameControllers) {
+      // The exact class first: the items ask for every typed character, and a cast walk costs.
+      if (c && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
   }
 

@@ -142,6 +142,17 @@ TEST_F(TextTemplateWorldTest, DrawIsWeightedByLength) {
   EXPECT_EQ(drawn, (std::vector<std::u16string>{u"AAAA", u"AAAA", u"BBBBBB", u"BBBBBB"}));
 }
 
+TEST_F(TextTemplateWorldTest, ATextBoughtBetweenDrawsEntersTheNextDraw) {
+  TextTemplate state;
+  state.AddTemplate(Text("Four", u"AAAA"));
+  engine::Random::Script({0.9f, 0.9f});
+  state.Done();
+  EXPECT_EQ(state.template_, u"AAAA");
+  state.AddTemplate(Text("Six", u"BBBBBB"));  // weights 20 and 30 now
+  state.Done();
+  EXPECT_EQ(state.template_, u"BBBBBB");
+}
+
 TEST_F(TextTemplateWorldTest, TextBoughtTwiceCountsTwiceInWorthButOnceInTheDraw) {
   TextTemplate state;
   const auto four = Text("Four", u"AAAA");

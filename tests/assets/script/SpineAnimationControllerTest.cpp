@@ -273,13 +273,13 @@ TEST_F(SpineAnimationControllerTest, TheCanvasRendererWinsWhenBothAreSet) {
   EXPECT_EQ(world->animationState()->GetCurrent(0), nullptr);
 }
 
-TEST_F(SpineAnimationControllerTest, WithoutAnAnimatorItSaysSoOnceAndDoesNothing) {
+TEST_F(SpineAnimationControllerTest, BringsItsAnimatorAlong) {
   auto* lone = engine::GameObject::Create("Lone");
-  lone->AddComponent<SpineAnimationController>();
-  Frames(3, 0.1f);
-  int lines = 0;
-  for (const auto& line : engine::Log::Captured()) lines += line.text.find("needs an Animator") != std::string::npos;
-  EXPECT_EQ(lines, 1) << LogText();
+  auto* added = lone->AddComponent<SpineAnimationController>();
+  ASSERT_TRUE(added->animator);
+  EXPECT_EQ(added->animator.get(), lone->GetComponent<engine::Animator>());
+  Frames(3, 0.1f);  // no controller, no skeleton: nothing to mirror
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
 TEST_F(SpineAnimationControllerTest, WorldToRotateAngleMeasuresFromStraightDownOnScreen) {

@@ -24,7 +24,8 @@ TEST_F(WindowContentTest, MenuWindowsSitOnTheirLayersAndEveryButtonSounds) {
   };
   for (const Case c : {Case{"UI_Mainmenu", UILayer::Base, WindowAnimationType::Fade, false},
                        Case{"UI_Setting", UILayer::Pop, WindowAnimationType::Pop, true},
-                       Case{"UI_Popup", UILayer::Top, WindowAnimationType::Pop, true}}) {
+                       Case{"UI_Popup", UILayer::Top, WindowAnimationType::Pop, true},
+                       Case{"UI_Staff", UILayer::Pop, WindowAnimationType::Pop, true}}) {
     SCOPED_TRACE(c.key);
     Quilmar::UIWindow* window = windows().GetWindow(c.key);
     ASSERT_NE(window, nullptr) << LogText();

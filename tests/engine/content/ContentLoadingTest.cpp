@@ -93,6 +93,7 @@ TEST_F(ContentLoadingTest, ContentThatDoesNotFitNamesTheFileAndTheField) {
     const char* expected;
   } cases[] = {
       {R"({"$type": "Widget", "cuont": 3})", "Panel.Widget.cuont: no such field"},
+      {R"({"$type": "Widget", "count": 3, "count": 4})", "Panel.Widget.count: the field is given twice"},
       {R"({"$type": "Widget", "count": "three"})", "Panel.Widget.count: expected a whole number"},
       {R"({"$type": "Widget", "count": 2.5})", "Panel.Widget.count: '2.5' is not a whole number"},
       // Content is strict where a save is lenient.

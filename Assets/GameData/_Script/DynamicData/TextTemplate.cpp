@@ -5,6 +5,7 @@ ENGINE_REGISTER(TextTemplate)
 void TextTemplate::AddTemplate(const std::shared_ptr<TextTemplateData>& data) {
   templateKeys.push_back(data->name());
   _templates.push_back(data);
+  _wlStale = true;
 }
 
 bool TextTemplate::TryType(char16_t ch) {
@@ -26,9 +27,12 @@ void TextTemplate::Done() {
     template_.clear();
     return;
   }
-  _wlTemplates.Clear();
-  for (const auto& data : _templates)
-    _wlTemplates.Add(data, static_cast<float>(5 * static_cast<int32_t>(data->template_.size())));
+  if (_wlStale) {
+    _wlTemplates.Clear();
+    for (const auto& data : _templates)
+      _wlTemplates.Add(data, static_cast<float>(5 * static_cast<int32_t>(data->template_.size())));
+    _wlStale = false;
+  }
   // Nothing comes back only if every owned text were empty; then there is nothing to type.
   const auto next = _wlTemplates.Get();
   template_ = next ? next->template_ : std::u16string();
@@ -47,6 +51,7 @@ void TextTemplate::OnDeserialized() {
     const auto& table = TextTemplateData::datas();
     for (const auto& key : templateKeys)
       if (const auto* data = table.Find(key)) _templates.push_back(*data);
+    _wlStale = true;
   }
   if (typingIndex < 0 || static_cast<size_t>(typingIndex) > template_.size()) typingIndex = 0;
 }

@@ -24,7 +24,10 @@ class TextTemplate {
 
  private:
   std::vector<std::shared_ptr<TextTemplateData>> _templates;            // templateKeys that have an asset
-  Quilmar::WeightList<std::shared_ptr<TextTemplateData>> _wlTemplates;  // refilled at every draw
+  Quilmar::WeightList<std::shared_ptr<TextTemplateData>> _wlTemplates;  // the draw's weights
+  // The weights follow from _templates alone, so they are refilled only after it changed; a busy
+  // play screen completes texts many times a second.
+  bool _wlStale = true;
 
  public:
   std::u16string template_ = u"";  // "template" in files; empty when there is none

@@ -1,12 +1,9 @@
 #include "UI/Common/Script/UI_LinkButton.h"
 
-#include <stdexcept>
-
 #include "Engine/Platform/Application.h"
 
 void UI_LinkButton::Start() {
   btn = GetComponent<engine::Button>();
-  if (!btn) throw std::runtime_error("UI_LinkButton needs a Button on its object");
   btn->onClick.RemoveAllListeners();
   btn->onClick.AddListener(this, &UI_LinkButton::OpenURL);
 }
@@ -16,7 +13,10 @@ void UI_LinkButton::OpenURL() {
 }
 
 void UI_LinkButton::Reflect(engine::ClassBuilder<UI_LinkButton>& b) {
-  b.Base<engine::Component>().Field("url", &UI_LinkButton::url).Method("OpenURL", &UI_LinkButton::OpenURL);
+  b.Base<engine::Component>()
+      .Requires<engine::Button>()
+      .Field("url", &UI_LinkButton::url)
+      .Method("OpenURL", &UI_LinkButton::OpenURL);
 }
 
 ENGINE_REGISTER(UI_LinkButton)

@@ -1,12 +1,9 @@
 #include "UI/Common/Script/UI_MulImage.h"
 
-#include <stdexcept>
-
 #include "Engine/Reflection/ClassBuilder.h"
 
 void UI_MulImage::Awake() {
   image = GetComponent<engine::Image>();
-  if (!image) throw std::runtime_error("UI_MulImage needs an Image on its object");
 }
 
 void UI_MulImage::SetPreset(int index) {
@@ -27,7 +24,7 @@ void UI_MulImage::KeySprite::Reflect(engine::ClassBuilder<KeySprite>& b) {
 }
 
 void UI_MulImage::Reflect(engine::ClassBuilder<UI_MulImage>& b) {
-  b.Base<engine::Component>().Field("presets", &UI_MulImage::presets);
+  b.Base<engine::Component>().Requires<engine::Image>().Field("presets", &UI_MulImage::presets);
 }
 
 ENGINE_REGISTER(UI_MulImage)

@@ -6,6 +6,7 @@
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
+#include "UI/HUD/Script/UI_HUD.h"
 #include "UI/Setting/Script/UI_Setting.h"
 
 namespace {
@@ -13,7 +14,7 @@ Quilmar::UIManager& Windows() {
   return *Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager;
 }
 
-template <class T = Quilmar::UIWindow>
+template <class T>
 T& Window(const std::string& key) {
   T* window = Windows().GetWindow<T>(key);
   if (!window) throw std::runtime_error("the window '" + key + "' is not of its own class");
@@ -35,7 +36,7 @@ void UI_Mainmenu::Hide(bool fx) {
 
 void UI_Mainmenu::OnBtn_StartGame() {
   Hide();
-  Window("UI_HUD").Show();
+  Window<UI_HUD>("UI_HUD").Show();
 }
 
 void UI_Mainmenu::OnBtn_Setting() {
@@ -43,7 +44,7 @@ void UI_Mainmenu::OnBtn_Setting() {
 }
 
 void UI_Mainmenu::OnBtn_Staff() {
-  Window("UI_Staff").Show();
+  Window<Quilmar::UIWindow>("UI_Staff").Show();  // a plain window
 }
 
 void UI_Mainmenu::OnBtn_Exit() {
