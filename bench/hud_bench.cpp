@@ -115,6 +115,9 @@ void BM_QueueDrain(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
+    // A frame between bursts, as in play, so that the floating texts rise, end and go back to
+    // their pool; the burst arrives after it and waits for the measured step.
+    game.runner().RunFrame();
     for (int i = 0; i < kBurst; ++i) hud->TypeIn(kPositions[i & 3], UI_HUD::KEYBOARD_KEYS[(i * 7) % 26]);
     state.ResumeTiming();
     (hud->*HudStep::update)();

@@ -1,8 +1,9 @@
 // The game's start-up in one process, headless: a fresh world and the first scene, then either
 // the launcher's work alone (register the controller, load "player" and "setting", apply the
 // settings, make and show the main menu) or the whole first frame, which also draws the menu.
-// On a first run (no files) and on a long play's saves. bench/startup_time.sh times the whole
-// process from exec.
+// On a first run (no files) and on a long play's saves. Each iteration indexes the catalogue and
+// loads its pictures afresh (a world's assets are its own); loading and initialising the shared
+// libraries before main is left out: bench/startup_time.sh times the whole process from exec.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

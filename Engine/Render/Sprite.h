@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Asset.h"
@@ -31,6 +33,11 @@ class Sprite : public Asset {
   // ARGB8888 pixels at about `size` into `pixels`; `size` becomes the size produced (a PNG
   // always gives its own). False (and an error logged) when it cannot be rasterised.
   bool Rasterise(glm::ivec2& size, std::vector<uint32_t>& pixels) const;
+
+  // The size an SVG's root element declares (width and height in px or plain numbers, else
+  // the viewBox's), rounded up as a rasterisation at its own size would be; nothing when the
+  // root does not say it plainly, and the picture must be rasterised to learn it.
+  static std::optional<glm::vec2> DeclaredSvgSize(std::string_view svg);
 
   Sprite();
 

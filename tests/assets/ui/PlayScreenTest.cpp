@@ -6,6 +6,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Runtime/Audio/AudioController.h"
+#include "Runtime/Common/Utils.h"
+#include "UI/Common/Script/UI_KeyboardButton.h"
+#include "UI/HUD/Script/UI_CatViewer.h"
 #include "UI/HUD/Script/UI_HUD.h"
 #include "UI/Main/Script/UI_Mainmenu.h"
 #include "assets/ui/GameScreens.h"
@@ -51,6 +54,27 @@ class PlayScreenTest : public screens_test::GameScreens {
   }
   UI_HUD* hud = nullptr;
 };
+
+TEST_F(PlayScreenTest, TheTemplateHoldsTheKeysInKeyboardOrderAndOpensWithATween) {
+  StartGame();
+  windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+  hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_NE(hud->animationType, Quilmar::WindowAnimationType::None);
+  EXPECT_TRUE(hud->canvasGroup);
+  ASSERT_EQ(hud->keyboardButtons.size(), UI_HUD::KEYBOARD_KEYS.size());
+  for (size_t i = 0; i < UI_HUD::KEYBOARD_KEYS.size(); ++i) {
+    EXPECT_EQ(hud->keyboardButtons[i]->keyCode, UI_HUD::KEYBOARD_KEYS[i]) << i;
+    EXPECT_TRUE(hud->keyboardButtons[i]->gameObject()->activeInHierarchy()) << i;
+  }
+  EXPECT_EQ(hud->keyboardButtons[26]->text->text(), "☆");
+  for (auto* object :
+       {hud->typeHint.get(), hud->catStateHint.get(), hud->shopTemplate.get(), hud->shopCat.get(), hud->shopItem.get(),
+        hud->shopTemplateHint.get(), hud->shopCatHint.get(), hud->shopItemHint.get()})
+    EXPECT_NE(object, nullptr);
+  EXPECT_EQ(hud->catContent->childCount(), 1u);
+  EXPECT_EQ(hud->itemContent->childCount(), 1u);
+}
 
 TEST_F(PlayScreenTest, TheCurrentTextShowsItsTypedPartInTheCorrectColour) {
   Play();
@@ -192,6 +216,40 @@ TEST_F(PlayScreenTest, ItemsActFromTheEndOfTheOpeningUntilTheHideBegins) {
   EXPECT_NEAR(hud->GetCPS(cat), 0.88f, 1e-5f);
   hud->Hide();
   EXPECT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD) << "ended as the hide begins";
+}
+
+TEST_F(PlayScreenTest, RowsAndIconsAreReusedByIndex) {
+  Play();
+  engine::Transform* rows = hud->catContent.get();
+  engine::Transform* icons = hud->itemContent.get();
+  ASSERT_EQ(rows->childCount(), 1u);
+  EXPECT_FALSE(rows->GetChild(0)->gameObject()->activeSelf()) << "no cats: the template too is hidden";
+  for (const char* key : {"阿橘", "奶糖", "煤球", "阿橘", "奶糖"}) Hire(key);
+  for (const char* key : {"机械键盘", "修正笔"})
+    player().items.push_back(Item::CreateItem(*ItemData::datas().Find(key)));
+  Frames(1);
+  ASSERT_EQ(rows->childCount(), 5u) << "four copies of child 0";
+  std::vector<engine::Transform*> first(rows->children().begin(), rows->children().end());
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_TRUE(rows->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(rows->GetChild(i)->gameObject()->GetComponent<UI_CatViewer>()->cat, player().cats[i]);
+  }
+  EXPECT_EQ(icons->childCount(), 2u);
+  EXPECT_EQ(Quilmar::Utils::ActiveChildCount(icons), 2);
+
+  player().cats.resize(2);
+  player().items.clear();
+  Frames(1);
+  ASSERT_EQ(rows->childCount(), 5u) << "never destroyed";
+  EXPECT_EQ(std::vector<engine::Transform*>(rows->children().begin(), rows->children().end()), first);
+  EXPECT_EQ(Quilmar::Utils::ActiveChildCount(rows), 2);
+  EXPECT_TRUE(rows->GetChild(1)->gameObject()->activeSelf());
+  EXPECT_FALSE(rows->GetChild(2)->gameObject()->activeSelf());
+  EXPECT_EQ(Quilmar::Utils::ActiveChildCount(icons), 0);
+  player().cats.clear();
+  Frames(1);
+  EXPECT_EQ(Quilmar::Utils::ActiveChildCount(rows), 0);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
 TEST_F(PlayScreenTest, TheClockRunsAtEveryFixedStep) {

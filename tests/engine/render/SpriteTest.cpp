@@ -1,3 +1,4 @@
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,6 +112,65 @@ TEST(SpriteArt, EverySpriteOfTheGameLoadsAndRasterises) {
   EXPECT_GT(count, 0);
   EXPECT_FALSE(Log::HasErrors());
   Log::StopCapture();
+}
+
+// The size the rasteriser gives when an SVG is rasterised at its own size.
+std::optional<glm::vec2> RasterisedSize(const std::string& svg) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  SDL_Surface* surface = IMG_LoadSVG_RW(rw);
+  SDL_RWclose(rw);
+  if (!surface) return std::nullopt;
+  glm::vec2 size(surface->w, surface->h);
+  SDL_FreeSurface(surface);
+  return size;
+}
+
+TEST(SpriteArt, EverySvgDeclaresTheSizeItRasterisesAt) {
+  auto art = Paths::FindContent("Art/catcoin.svg");
+  ASSERT_TRUE(art) << "content folder not found";
+  int count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(art->parent_path())) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto declared = Sprite::DeclaredSvgSize(svg);
+    ASSERT_TRUE(declared) << entry.path();
+    EXPECT_EQ(declared, RasterisedSize(svg)) << entry.path();
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+}
+
+TEST(SpriteSvgSize, DeclaredSizeMatchesTheRasteriserOrIsLeftToIt) {
+  struct Case {
+    const char* root;  // the svg element, before a shape 30 × 10 at (5, 5)
+    bool declared;
+  } cases[] = {
+      {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 48 24'>", true},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48px\" height=\"24px\">", true},
+      {"<svg width=\"40.2\" height=\"19.5\" viewBox=\"0 0 80 40\" xmlns=\"http://www.w3.org/2000/svg\">", true},
+      {"<svg\n  width = '48'\n  viewBox='0,0,10,24'\n  xmlns='http://www.w3.org/2000/svg'>", true},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" stroke-width=\"3\" viewBox=\"-4 -4 20 30\">", true},
+      // Left to the rasteriser: no size at all, units, percentages, a nested svg.
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\">", false},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2cm\" height=\"1cm\">", false},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" height=\"100%\" viewBox=\"0 0 48 24\">", false},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\"><svg width=\"10\" height=\"10\"/>", false},
+  };
+  for (const auto& c : cases) {
+    const std::string svg = std::string(c.root) + "<rect x=\"5\" y=\"5\" width=\"30\" height=\"10\"/></svg>";
+    const auto declared = Sprite::DeclaredSvgSize(svg);
+    EXPECT_EQ(declared.has_value(), c.declared) << c.root;
+    if (declared) EXPECT_EQ(declared, RasterisedSize(svg)) << c.root;
+
+    // Either way the sprite has the size the rasteriser gives.
+    Log::StartCapture();
+    auto sprite = Sprite::FromSvg("case", svg);
+    ASSERT_TRUE(sprite->valid()) << c.root;
+    EXPECT_EQ(sprite->naturalSize(), RasterisedSize(svg)) << c.root;
+    EXPECT_FALSE(Log::HasErrors()) << c.root;
+    Log::StopCapture();
+  }
 }
 
 TEST(SpriteCacheTest, BucketsRoundUpInStepsThatGrowWithSize) {

@@ -10,14 +10,11 @@
 #include "Runtime/Core/GameManager.h"
 #include "Script/SaveDataPlayer.h"
 #include "Script/ThimbleworthProjectController.h"
-#include "UI/Setting/Script/UI_Setting.h"
-#if __has_include("UI/Common/Script/UI_KeyboardButton.h")
-#define HUD_HAS_PARTS 1
 #include "UI/Common/Script/UI_FloatText.h"
 #include "UI/Common/Script/UI_KeyboardButton.h"
 #include "UI/HUD/Script/UI_CatViewer.h"
 #include "UI/HUD/Script/UI_ItemViewer.h"
-#endif
+#include "UI/Setting/Script/UI_Setting.h"
 
 const std::array<char16_t, 27> UI_HUD::KEYBOARD_KEYS = {u'Q',
                                                         u'W',
@@ -91,6 +88,16 @@ void AppendHexByte(std::u16string& out, float channel) {
   out.push_back(kDigits[byte & 0xF]);
 }
 
+// Row `index` under `parent`, a new copy of child 0 when there are not enough.
+template <class Viewer>
+Viewer& Row(engine::Transform* parent, size_t index) {
+  if (parent->childCount() == 0) throw std::runtime_error("a row list has no template child");
+  Viewer* row =
+      Quilmar::Utils::AddOrReplace<Viewer>(parent, static_cast<int>(index), parent->GetChild(0)->gameObject());
+  if (!row) throw std::runtime_error("a row of '" + parent->gameObject()->name() + "' has no viewer");
+  return *row;
+}
+
 }  // namespace
 
 void UI_HUD::TypeIn(const glm::vec3& position, char16_t ch) {
@@ -110,9 +117,7 @@ float UI_HUD::GetCPS(const Cat& cat) {
 void UI_HUD::Show(bool fx) {
   UIWindow::Show(fx);
   playerSave = Controller().savePlayer;
-#ifdef HUD_HAS_PARTS
   for (size_t i = 0; i < keyboardButtons.size(); ++i) keyboardButtons[i]->SetUp(KEYBOARD_KEYS.at(i));
-#endif
   for (engine::Transform* row : catContent->children()) row->gameObject()->SetActive(false);
 }
 
@@ -159,9 +164,7 @@ void UI_HUD::Update() {
 
   typeHint->SetActive(record.textTemplate->template_.empty());
 
-#ifdef HUD_HAS_PARTS
   UI_FloatText::ResetDirtyPos();
-#endif
   bool completed = false;
   while (!_typeQueue.empty()) {
     const TypeInCharData entry = _typeQueue.front();
@@ -215,11 +218,7 @@ void UI_HUD::FloatChar(const glm::vec3& position, float rise, char16_t ch, const
 }
 
 void UI_HUD::FloatText(const glm::vec3& position, float rise, const std::u16string& text, const engine::Color& color) {
-#ifdef HUD_HAS_PARTS
   UI_FloatText::ShowFloatText(position, rise, kFloatTime, text, color);
-#else
-  (void)position, (void)rise, (void)text, (void)color;
-#endif
 }
 
 void UI_HUD::RedrawText() {
@@ -243,13 +242,7 @@ void UI_HUD::RenderCats() {
   engine::Transform* parent = catContent.get();
   const auto& cats = playerSave->cats;
   const size_t count = cats.size();
-#ifdef HUD_HAS_PARTS
-  if (count > 0) {
-    const engine::GameObject* templ = parent->GetChild(0)->gameObject();
-    for (size_t i = 0; i < count; ++i)
-      Quilmar::Utils::AddOrReplace<UI_CatViewer>(parent, static_cast<int>(i), templ)->SetUp(cats[i]);
-  }
-#endif
+  for (size_t i = 0; i < count; ++i) Row<UI_CatViewer>(parent, i).SetUp(cats[i]);
   for (size_t i = count; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
 }
 
@@ -257,13 +250,7 @@ void UI_HUD::RenderItems() {
   engine::Transform* parent = itemContent.get();
   const auto& items = playerSave->items;
   const size_t count = items.size();
-#ifdef HUD_HAS_PARTS
-  if (count > 0) {
-    const engine::GameObject* templ = parent->GetChild(0)->gameObject();
-    for (size_t i = 0; i < count; ++i)
-      Quilmar::Utils::AddOrReplace<UI_ItemViewer>(parent, static_cast<int>(i), templ)->RenderItem(items[i]);
-  }
-#endif
+  for (size_t i = 0; i < count; ++i) Row<UI_ItemViewer>(parent, i).RenderItem(items[i]);
   for (size_t i = count; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
 }
 
@@ -282,11 +269,6 @@ void UI_HUD::UpdateShopButtons() {
   shopCat->SetActive(record.shopCatUnlocked);
   shopItem->SetActive(record.shopItemUnlocked);
 }
-
-void UI_HUD::_ShopBtnsHintUpdate() {}
-void UI_HUD::OnBtn_ShopTextTemplate() {}
-void UI_HUD::OnBtn_ShopCat() {}
-void UI_HUD::OnBtn_ShopItem() {}
 
 void UI_HUD::FixedUpdate() {
   if (!playerSave) return;
@@ -329,9 +311,7 @@ void UI_HUD::Reflect(engine::ClassBuilder<UI_HUD>& b) {
       .Field("timeSpeedMul", &UI_HUD::timeSpeedMul)
       .Field("typeHint", &UI_HUD::typeHint)
       .Field("catStateHint", &UI_HUD::catStateHint)
-#ifdef HUD_HAS_PARTS
       .Field("keyboardButtons", &UI_HUD::keyboardButtons)
-#endif
       .Field("correctColor", &UI_HUD::correctColor)
       .Field("errorColor", &UI_HUD::errorColor)
       .Field("textInput", &UI_HUD::textInput)

@@ -15,6 +15,7 @@
 #include "Runtime/Audio/AudioPlayerHandle.h"
 #include "Runtime/Common/ActionRef.h"
 #include "Runtime/UI/UIWindow.h"
+#include "UI/Shop/Script/UI_Shop.h"
 
 class Cat;
 class SaveDataPlayer;
@@ -106,6 +107,11 @@ class UI_HUD : public Quilmar::UIWindow {
   void OnBtn_ShopTextTemplate();
   void OnBtn_ShopCat();
   void OnBtn_ShopItem();
+  // The shops' offers, each a new lazy sequence that reads the record when enumerated. Every
+  // purchase pays (never beyond the balance), changes the record and reopens its shop.
+  UI_Shop::Sequence GetShop_Cat();
+  UI_Shop::Sequence GetShop_TextTemplate();  // all offers at the first step, on _tempShopItems
+  UI_Shop::Sequence GetShop_Item();
 
   static void Reflect(engine::ClassBuilder<UI_HUD>& b);
 
@@ -133,4 +139,5 @@ class UI_HUD : public Quilmar::UIWindow {
   std::u16string _floatScratch;  // one character's echo
   float _vfxCooldown = 0.0f;
   float _shopBtnsCheckDelta = 0.0f;
+  std::vector<UI_Shop::ShopItemPtr> _tempShopItems;  // the last text enumeration's offers
 };

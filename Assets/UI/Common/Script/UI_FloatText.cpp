@@ -1,0 +1,85 @@
+#include "UI/Common/Script/UI_FloatText.h"
+
+#include <stdexcept>
+
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/Template.h"
+#include "Engine/Reflection/ClassBuilder.h"
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UITweens.h"
+#include "Runtime/Core/CoreController.h"
+#include "Runtime/UI/UIManager.h"
+
+std::set<glm::vec3, UI_FloatText::ExactLess> UI_FloatText::_dirtyPos;
+std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> UI_FloatText::floatTextPool;
+engine::Handle<engine::GameObject> UI_FloatText::_poolRoot;
+
+void UI_FloatText::Awake() {
+  text = GetComponent<engine::TextLabel>();
+  canvasGroup = GetComponent<engine::CanvasGroup>();
+}
+
+void UI_FloatText::ShowFloatText(const glm::vec3& position, float delta, float time, const std::u16string& text,
+                                 const engine::Color& color) {
+  // A pool whose root went with its world (a new game world in the same process) starts afresh.
+  if (!floatTextPool || !_poolRoot) CreatePool();
+  if (_dirtyPos.count(position)) return;
+  floatTextPool->GetItem()->Show(position, delta, time, text, color);
+}
+
+void UI_FloatText::ResetDirtyPos() {
+  _dirtyPos.clear();
+}
+
+void UI_FloatText::CreatePool() {
+  _dirtyPos.clear();
+  auto core = Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
+  if (!core || !core->uiManager) throw std::runtime_error("floating texts need the window manager");
+  engine::GameObject* root =
+      engine::GameObject::Create("FloatTextPool", engine::ClassOf<engine::RectTransform>(), nullptr);
+  root->transform()->SetParent(core->uiManager->transform(), false);
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = "UI";
+  canvas->sortingOrder = 1001;
+  _poolRoot = root;
+  // Stored before the template load, so a missing template is looked for once only.
+  floatTextPool = std::make_unique<Quilmar::ObjectPool<UI_FloatText>>();
+  auto templ = engine::AssetCatalogue::LoadAsset<engine::Template>("UI_FloatText");
+  if (!templ || !templ->root()) throw std::runtime_error("the floating-text template 'UI_FloatText' is missing");
+  floatTextPool->SetUp(templ->root(), root->transform());
+}
+
+void UI_FloatText::Show(const glm::vec3& position, float delta, float time, const std::u16string& label,
+                        const engine::Color& color) {
+  startPos = position;
+  _dirtyPos.insert(position);
+  engine::Transform* t = transform();
+  t->SetPosition(position);
+  text->SetText(label);
+  text->color = color;
+  t->localScale = glm::vec3(0.1f);
+  engine::Tweens::Scale(t, 1.0f, time, engine::Ease::OutBack);
+  engine::Tweens::LocalMoveY(t, t->localPosition.y + delta, time, engine::Ease::OutExpo);
+  canvasGroup->alpha = 1.0f;
+  engine::UITweens::Fade(canvasGroup.get(), 0.0f, time, engine::Ease::InExpo).OnComplete(this, &UI_FloatText::Release);
+  t->SetAsLastSibling();
+}
+
+void UI_FloatText::Release() {
+  Quilmar::PoolItem<UI_FloatText>::Release();
+  _dirtyPos.erase(startPos);
+}
+
+void UI_FloatText::Reflect(engine::ClassBuilder<UI_FloatText>& b) {
+  b.Base<Quilmar::PoolItem<UI_FloatText>>()
+      .Requires<engine::CanvasGroup>()
+      .Requires<engine::TextLabel>()
+      .Field("text", &UI_FloatText::text, engine::kNonPublic)
+      .Field("canvasGroup", &UI_FloatText::canvasGroup, engine::kNonPublic)
+      .Field("startPos", &UI_FloatText::startPos);
+}
+
+ENGINE_REGISTER(UI_FloatText)

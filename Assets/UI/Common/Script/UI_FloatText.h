@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/TextLabel.h"
+#include "Runtime/Common/ObjectPool.h"
+#include "Runtime/Common/PoolItem.h"
+
+// A short label that pops up where something was typed, rises and fades, then returns to its
+// pool. At most one starts per exact position between two ResetDirtyPos calls, so a burst from
+// one key or cat row in one frame shows a single label.
+class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
+ public:
+  engine::Handle<engine::TextLabel> text;           // on the same object, found on waking
+  engine::Handle<engine::CanvasGroup> canvasGroup;  // on the same object, found on waking
+  glm::vec3 startPos{0.0f};
+
+  // `delta`: the rise in the pool root's local units; `time`: seconds of pop, rise and fade.
+  static void ShowFloatText(const glm::vec3& position, float delta, float time, const std::u16string& text,
+                            const engine::Color& color);
+  // A new frame: every position may start one floating text again.
+  static void ResetDirtyPos();
+
+  // Back to the pool; its position is free again.
+  void Release() override;
+
+  // The pool and its root, for inspection; none before the first ShowFloatText.
+  static Quilmar::ObjectPool<UI_FloatText>* pool() { return floatTextPool.get(); }
+  static engine::GameObject* poolRoot() { return _poolRoot.get(); }
+  static size_t dirtyCount() { return _dirtyPos.size(); }
+
+  static void Reflect(engine::ClassBuilder<UI_FloatText>& b);
+
+ protected:
+  void Awake() override;
+
+ private:
+  struct ExactLess {
+    bool operator()(const glm::vec3& a, const glm::vec3& b) const {
+      if (a.x != b.x) return a.x < b.x;
+      if (a.y != b.y) return a.y < b.y;
+      return a.z < b.z;
+    }
+  };
+
+  void Show(const glm::vec3& position, float delta, float time, const std::u16string& text, const engine::Color& color);
+  static void CreatePool();
+
+  static std::set<glm::vec3, ExactLess> _dirtyPos;
+  static std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> floatTextPool;
+  static engine::Handle<engine::GameObject> _poolRoot;
+};

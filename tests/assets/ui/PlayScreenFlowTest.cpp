@@ -1,0 +1,133 @@
+// A new game played through the real event system: the start button, pointer presses and a
+// slide across the keys, a physical key held down, the cat shop's unlock, a text bought through
+// the record and typed to its end, the refresh key, the auto-save and the way back to the menu.
+#include <memory>
+
+#include "Engine/Core/Log.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Runtime/Audio/AudioController.h"
+#include "UI/HUD/Script/UI_HUD.h"
+#include "assets/ui/GameScreens.h"
+
+namespace {
+
+class PlayScreenFlowTest : public screens_test::GameScreens {
+ protected:
+  SaveDataPlayer& player() { return *controller()->savePlayer; }
+  glm::vec2 Key(const char* name) { return ScreenPoint(Part("UI_HUD", std::string("Desk/Keyboard/Key_") + name)); }
+  void Slide(glm::vec2 to) {
+    engine::InputState::SimulatePointerMove(to);
+    Frames(1);
+  }
+  void Tap(const char* key) {
+    Press(Key(key));
+    Release();
+  }
+  static int Playing(const std::string& preset) {
+    int count = 0;
+    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
+    for (engine::Transform* child : audio->transform()->children())
+      if (auto* p = child->gameObject()->GetComponent<Quilmar::AudioController>())
+        if (p->audioSource && p->setting && p->setting->name() == preset && p->audioSource->isPlaying()) ++count;
+    return count;
+  }
+  // Floating texts still visible under the pool's root.
+  static int FloatsShowing() {
+    auto* root = windows().gameObject()->Find("FloatTextPool");
+    if (!root) return 0;
+    int count = 0;
+    for (engine::Transform* child : root->transform()->children())
+      if (auto* group = child->gameObject()->GetComponent<engine::CanvasGroup>(); group && group->alpha > 0.0f) ++count;
+    return count;
+  }
+  int PlayerSaves() const {
+    int count = 0;
+    for (const auto& line : engine::Log::Captured())
+      if (line.text == "保存存档: " + (dataDir() / "player").string()) ++count;
+    return count;
+  }
+};
+
+TEST_F(PlayScreenFlowTest, ANewGamePlayedThroughThePointerAndTheKeyboard) {
+  StartGame();
+  engine::Log::StartCapture();
+  Click("UI_Mainmenu", "Panel/Buttons/StartGame");
+  auto* hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->showing());
+  EXPECT_FALSE(windows().GetWindow("UI_Mainmenu")->showing());
+  EXPECT_EQ(Playing("星光"), 1);
+  EXPECT_EQ(PlayerSaves(), 2) << "once at the window's creation, once at its first showing frame";
+  EXPECT_EQ(player().catCoins, 0);
+
+  // Q pressed, then the held pointer slides over W and E onto R.
+  Press(Key("Q"));
+  Slide(Key("W"));
+  Slide(Key("E"));
+  Slide(Key("R"));
+  Release();
+  EXPECT_EQ(player().catCoins, 4);
+  EXPECT_EQ(FloatsShowing(), 4);
+  // With no key held, the pointer moving across keys types nothing.
+  Slide(Key("T"));
+  Slide(Key("Y"));
+  EXPECT_EQ(player().catCoins, 4);
+
+  // The physical A key types once however long it is held.
+  engine::InputState::SimulateKey(engine::Key::A, true);
+  Frames(30);
+  engine::InputState::SimulateKey(engine::Key::A, false);
+  Frames(1);
+  EXPECT_EQ(player().catCoins, 5);
+
+  // Nine catcoins and one character more: the cat shop's button.
+  player().catCoins = 9;
+  EXPECT_FALSE(hud->shopCat->activeSelf());
+  Tap("S");
+  EXPECT_EQ(player().catCoins, 10);
+  EXPECT_TRUE(hud->shopCat->activeInHierarchy());
+
+  // A text owned through the record: the next character completes the empty text and draws it.
+  player().textTemplate->AddTemplate(*TextTemplateData::datas().Find("呼噜"));
+  Tap("D");
+  EXPECT_EQ(player().catCoins, 12);
+  ASSERT_EQ(player().textTemplate->template_, u"HULU");
+  Frames(90);  // that completion's sound ends
+  ASSERT_EQ(Playing("完成"), 0);
+  const engine::BigInteger worth = player().textTemplate->GetWorth();
+  for (const char* key : {"H", "U", "L"}) Tap(key);
+  EXPECT_EQ(player().textTemplate->typingIndex, 3);
+  EXPECT_NE(hud->textInput->text().find(">HUL</color>U"), std::string::npos) << hud->textInput->text();
+  Tap("U");
+  EXPECT_EQ(player().catCoins, 12 + 4 + worth);
+  EXPECT_EQ(Playing("完成"), 1);
+  EXPECT_EQ(player().textTemplate->template_, u"HULU") << "the next text, the only one owned";
+  EXPECT_EQ(player().textTemplate->typingIndex, 0);
+
+  // '☆' refreshes the cats.
+  auto cat = std::make_shared<::Cat>();
+  cat->SetUp(*CatData::datas().Find("阿橘"));
+  cat->energy = 0.0f;
+  cat->hungry = 45.0f;
+  player().cats.push_back(cat);
+  Frames(1);
+  Tap("Star");
+  EXPECT_NEAR(cat->energy, 10.0f, 0.1f) << "less the row's drain";
+  EXPECT_NEAR(cat->hungry, 50.0f, 0.1f) << "capped at the maximum";
+
+  // The auto-save comes again after its period.
+  const int saves = PlayerSaves();
+  Frames(60 * 60 + 1);
+  EXPECT_EQ(PlayerSaves(), saves + 1);
+
+  // Back to the menu: written at once, the menu's music.
+  Click("UI_HUD", "Desk/ExitToMain");
+  EXPECT_EQ(PlayerSaves(), saves + 2);
+  EXPECT_TRUE(windows().GetWindow("UI_Mainmenu")->showing());
+  EXPECT_FALSE(hud->showing());
+  EXPECT_EQ(Playing("闪耀舞台"), 1);
+  EXPECT_EQ(Playing("星光"), 0);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+}  // namespace
