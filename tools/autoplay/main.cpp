@@ -142,6 +142,8 @@ class Player_ {
       ch = text.template_[static_cast<size_t>(text.typingIndex)];
     }
     GameObject* key = Key(ch);
+    ++_typed;
+    if (ch == UI_HUD::REFRESH_KEY) ++_refreshes;
 #ifdef AUTOPLAY_PRESSES_KEYS
     Click(key);
 #else
@@ -216,15 +218,21 @@ class Player_ {
     };
     once(player.shopCatUnlocked, "cat shop unlocked");
     for (const auto& cat : player.cats) once(true, cat->catKey + " recruited");
-    once(player.shopTextUnlocked, "text shop unlocked");
+    if (player.shopTextUnlocked && !_said.count("text shop")) {
+      _said.insert("text shop");
+      engine::BigInteger byCats = 0;
+      for (const auto& cat : player.cats) byCats += cat->charCount;
+      std::cout << Clock(_played) << "  text shop unlocked (characters so far: " << _typed << " keys, of them "
+                << _refreshes << " refreshes; " << byCats.str() << " by cats)\n";
+    }
     once(player.shopItemUnlocked, "item shop unlocked");
     const size_t texts = player.textTemplate->templateKeys.size();
     for (size_t n : {size_t{1}, size_t{23}, size_t{32}, size_t{40}, size_t{44}})
       once(texts >= n, std::to_string(n) + " texts owned");
     once(!player.items.empty(), "first item");
     for (const auto& item : player.items) once(true, item->itemKey + " bought");
-    once(player.cats.size() >= kAllCats && texts >= kAllTexts && player.items.size() >= kAllItems,
-         "everything owned; income " + Quilmar::Utils::GetStringWithUnit(player.catCoins) + " held");
+    if (player.cats.size() >= kAllCats && texts >= kAllTexts && player.items.size() >= kAllItems)
+      once(true, "everything owned");
   }
 
   HeadlessRunner& _runner;
@@ -233,6 +241,7 @@ class Player_ {
   UI_Shop* _shop = nullptr;
   double _played = 0.0;
   double _nextLook = 0.0;
+  long _typed = 0, _refreshes = 0;
   std::set<std::string> _said, _shot;
 };
 

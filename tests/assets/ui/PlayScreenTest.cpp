@@ -301,6 +301,8 @@ TEST_F(PlayScreenTest, CharactersQueuedWhileClosingWaitForTheNextShow) {
   EXPECT_FALSE(hud->gameObject()->activeSelf());
   EXPECT_EQ(player().catCoins, before);
   EXPECT_TRUE(windows().GetWindow("UI_Mainmenu")->showing());
+  hud->Hide();
+  EXPECT_EQ(PlayerSaves(), 2) << "a hide of the hidden window writes too";
 
   windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
   EXPECT_EQ(Playing("星光"), 1);

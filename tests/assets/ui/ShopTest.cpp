@@ -289,4 +289,61 @@ TEST_F(ShopTest, BadgesLightForAnOfferBelowTheBalanceOncePerSecond) {
   EXPECT_TRUE(hud->shopItemHint->activeSelf()) << "whether or not the button is unlocked";
 }
 
+TEST_F(ShopTest, APlayerRecruitsWatchesAndTrainsTheFirstCatThroughTheScreens) {
+  Play();
+  // Presses of the on-screen Q: with no text owned every letter pays one catcoin.
+  auto typeTo = [&](int coins) {
+    const glm::vec2 key = ScreenPoint(Part("UI_HUD", "Desk/Keyboard/Key_Q"));
+    while (player().catCoins < coins) {
+      Press(key);
+      Release();
+    }
+  };
+  typeTo(10);
+  Frames(1);
+  ASSERT_TRUE(hud->shopCat->activeInHierarchy()) << "unlocked at 10";
+  Click("UI_HUD", "Desk/Shops/ShopCat");
+  ASSERT_TRUE(shop().showing());
+  EXPECT_EQ(shop().textTitle->text(), "猫才招聘");
+  ASSERT_EQ(ShownRows().size(), 3u);
+  EXPECT_FALSE(ShownRows()[0]->btnBuy->interactable) << "阿橘 costs 50";
+  Click("UI_Shop", "Panel/Close");
+  ASSERT_FALSE(shop().showing());
+
+  typeTo(50);
+  Click("UI_HUD", "Desk/Shops/ShopCat");
+  ASSERT_TRUE(ShownRows()[0]->btnBuy->interactable);
+  Click("UI_Shop", "Panel/List/Content/Row/Buy");
+  ASSERT_EQ(player().cats.size(), 1u);
+  auto cat = player().cats[0];
+  EXPECT_EQ(cat->catKey, "阿橘");
+  EXPECT_EQ(player().catCoins, 0);
+  EXPECT_EQ(ShownRows()[0]->textDescription->text(), "训练猫猫，提升打字速度。");
+  EXPECT_EQ(ShownRows()[0]->textPrice->text(), "200");
+  Click("UI_Shop", "Panel/Close");
+
+  // The new cat types on its own.
+  Frames(300);
+  EXPECT_GT(cat->charCount, 0);
+  EXPECT_GT(player().catCoins, 0);
+
+  typeTo(200);
+  Click("UI_HUD", "Desk/Shops/ShopCat");
+  UI_ShopItem* train = ShownRows()[0];
+  ASSERT_EQ(train->textName->text(), "阿橘");
+  Press(ScreenPoint(train->btnBuy->gameObject()));
+  Release();
+  EXPECT_FLOAT_EQ(cat->charPerSecond, 6.5f);
+  // The next listing, cheapest first: 奶糖 at 3000, training 阿橘 at 6^5, 煤球 at 1.5 G.
+  const auto rows = ShownRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->textName->text(), "奶糖");
+  EXPECT_EQ(rows[1]->textName->text(), "阿橘");
+  EXPECT_EQ(rows[1]->item()->price, 7776);
+  EXPECT_EQ(rows[1]->textPrice->text(), "7K");
+  EXPECT_EQ(rows[2]->textPrice->text(), "1G");
+  EXPECT_TRUE(shop().showing()) << "reopened in place";
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
 }  // namespace
