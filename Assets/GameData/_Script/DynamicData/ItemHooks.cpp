@@ -1,6 +1,7 @@
 #include "GameData/_Script/DynamicData/ItemHooks.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
@@ -14,7 +15,17 @@ UI_HUD& ItemHooks::Hud() {
 }
 
 SaveDataPlayer& ItemHooks::Player() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
+  // The corrector asks at every typed character. The game's own controller is nearly always the
+  // first one registered, and an identical class record settles that without comparing class
+  // names; anything else takes the general lookup, which gives the same answer.
+  const Quilmar::GameManager& manager = *Quilmar::GameManager::instance();
+  const auto& controllers = manager.gameControllers;
+  ThimbleworthProjectController* controller = nullptr;
+  if (!controllers.empty() && controllers.front() &&
+      &typeid(*controllers.front()) == &typeid(ThimbleworthProjectController))
+    controller = static_cast<ThimbleworthProjectController*>(controllers.front().get());
+  else
+    controller = manager.GetController<ThimbleworthProjectController>();
   if (!controller || !controller->savePlayer)
     throw std::runtime_error("the game has not started: there is no player record");
   return *controller->savePlayer;
