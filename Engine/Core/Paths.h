@@ -14,7 +14,9 @@ class Paths {
   static const std::filesystem::path& persistentDataPath();
   static void SetPersistentDataPath(const std::filesystem::path& path);
 
-  // Content roots, searched in order: the source content folder, then generated content.
+  // Content roots, searched in order: the installed content beside the executable
+  // (<prefix>/share/thimbleworth) when there is one, else the source content folder, then
+  // generated content.
   static const std::vector<std::filesystem::path>& contentRoots();
   static void SetContentRoots(std::vector<std::filesystem::path> roots);
   // The first existing file at `relative` under a content root.
