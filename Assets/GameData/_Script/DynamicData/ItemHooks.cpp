@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "Engine/Core/Handle.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
@@ -18,7 +19,12 @@ SaveDataPlayer& ItemHooks::Player() {
   // The corrector asks at every typed character. The game's own controller is nearly always the
   // first one registered, and an identical class record settles that without comparing class
   // names; anything else takes the general lookup, which gives the same answer.
-  const Quilmar::GameManager& manager = *Quilmar::GameManager::instance();
+  // One handle check instead of the two of instance(); the manager is only ever replaced after
+  // it was destroyed, which empties the handle.
+  static engine::Handle<Quilmar::GameManager> known;
+  Quilmar::GameManager* found = known.get();
+  if (!found) known = found = Quilmar::GameManager::instance();
+  const Quilmar::GameManager& manager = *found;
   const auto& controllers = manager.gameControllers;
   ThimbleworthProjectController* controller = nullptr;
   if (!controllers.empty() && controllers.front() &&
