@@ -16,6 +16,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
+#include "Engine/Platform/FrameStats.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SdlRunner.h"
 #include "Engine/Platform/SdlVibration.h"
@@ -90,6 +91,8 @@ void PrintHelp() {
             << "                    UI_HUD starts the game as the menu's start button does\n"
             << "  --screenshot FILE write the last frame of a --frames run to FILE as PNG\n"
             << "                    (headless too: then drawn in software at 1280x720)\n"
+            << "  --real-time       with --headless: frames of 1/60 s paced to the wall clock\n"
+            << "  --frame-stats FILE  every 10 s append the frames' CPU time (mean, max) to FILE\n"
             << "  --help            show this help\n";
 }
 
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
   std::string font;
   std::string window;
   std::string screenshot;
+  std::string frameStats;
+  bool realTime = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -133,6 +138,10 @@ int main(int argc, char** argv) {
       window = value("--window");
     } else if (arg == "--screenshot") {
       screenshot = value("--screenshot");
+    } else if (arg == "--frame-stats") {
+      frameStats = value("--frame-stats");
+    } else if (arg == "--real-time") {
+      realTime = true;
     } else {
       std::cerr << "thimbleworth: unknown option '" << arg << "' (see --help)\n";
       return 2;
@@ -155,6 +164,15 @@ int main(int argc, char** argv) {
   engine::Random::Seed(static_cast<uint32_t>(std::time(nullptr)));
   if (!font.empty()) engine::Font::SetOverridePath(font);
 
+  std::unique_ptr<engine::FrameStats> stats;
+  if (!frameStats.empty()) {
+    stats = std::make_unique<engine::FrameStats>(frameStats);
+    if (!stats->valid()) {
+      std::cerr << "thimbleworth: cannot write the frame statistics to " << frameStats << "\n";
+      return 1;
+    }
+  }
+
   int run = 0;
   bool saved = false;
   bool answered = true;
@@ -173,11 +191,14 @@ int main(int argc, char** argv) {
         if (!screen->valid()) return 1;
       }
       engine::HeadlessRunner runner(world);
+      runner.SetFrameStats(stats.get());
+      runner.SetRealTime(realTime);
       run = BootAndRun(runner, window, frames < 0 ? INT32_MAX : frames, screenshot, saved);
       finish();
     } else {
       engine::SdlRunner runner(world);
       if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
+      runner.SetFrameStats(stats.get());
       run = BootAndRun(runner, window, frames, screenshot, saved);
       finish();
       if (!engine::Application::failure().empty() &&

@@ -8,7 +8,8 @@
 //
 // BM_LateGameFrame: one whole frame of 1/60 s of a late game (three cats at 10^5 characters a
 // second each, six items started, every text owned, floating texts rising), drawn into the
-// headless renderer, which has no present.
+// headless renderer, which has no present. BM_LateGameFrame_Software: the same frame drawn in
+// pixels by SDL's software renderer into a 1280x720 surface (the headless screenshot's screen).
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -28,6 +29,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
+#include "Engine/Platform/SoftwareScreen.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "GameData/_Script/StaticData/CatData.h"
 #include "GameData/_Script/StaticData/ItemData.h"
@@ -53,7 +55,7 @@ const glm::vec3 kPositions[4] = {{100, 500, 0}, {100, 350, 0}, {100, 200, 0}, {9
 // A started game on the play screen, in a data folder of its own.
 class PlayingGame {
  public:
-  PlayingGame(bool lateGame, bool items) {
+  PlayingGame(bool lateGame, bool items, bool software = false) {
     dir_ = fs::temp_directory_path() / ("thimbleworth-hud-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
     engine::Paths::SetPersistentDataPath(dir_);
@@ -62,7 +64,10 @@ class PlayingGame {
     engine::Application::ResetQuitRequest();
     engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
     world_ = std::make_unique<engine::World>();
-    world_->Service<engine::Display>().SetRenderer(std::make_unique<engine::HeadlessRenderer>(glm::ivec2(1280, 720)));
+    if (software)
+      screen_ = std::make_unique<engine::SoftwareScreen>(*world_, 1280, 720);
+    else
+      world_->Service<engine::Display>().SetRenderer(std::make_unique<engine::HeadlessRenderer>(glm::ivec2(1280, 720)));
     runner_ = std::make_unique<engine::HeadlessRunner>(*world_);
     engine::SceneManager::LoadScene("Main");
     runner_->RunFrame();
@@ -90,6 +95,7 @@ class PlayingGame {
   }
   ~PlayingGame() {
     runner_.reset();
+    screen_.reset();
     world_.reset();
     std::error_code ec;
     fs::remove_all(dir_, ec);
@@ -101,6 +107,7 @@ class PlayingGame {
  private:
   fs::path dir_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::SoftwareScreen> screen_;
   std::unique_ptr<engine::HeadlessRunner> runner_;
   UI_HUD* hud_ = nullptr;
 };
@@ -155,5 +162,16 @@ void BM_LateGameFrame(benchmark::State& state) {
   for (auto _ : state) game.runner().RunFrame();
 }
 BENCHMARK(BM_LateGameFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_LateGameFrame_Software(benchmark::State& state) {
+  PlayingGame game(true, true, true);
+  if (!game.hud()) {
+    state.SkipWithError("the play screen did not open");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) game.runner().RunFrame();
+  for (auto _ : state) game.runner().RunFrame();
+}
+BENCHMARK(BM_LateGameFrame_Software)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -3,25 +3,21 @@
 #include <cstdlib>
 
 #include "Engine/Core/DiskFileService.h"
+#include "Engine/Core/ServiceSlot.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-std::unique_ptr<FileService>& Current() {
-  static std::unique_ptr<FileService> current = std::make_unique<DiskFileService>();
-  return current;
-}
+using Slot = ServiceSlot<FileService, DiskFileService>;
 }  // namespace
 
 FileService& FileService::current() {
-  return *Current();
+  return Slot::current();
 }
 
 std::unique_ptr<FileService> FileService::Use(std::unique_ptr<FileService> service) {
-  auto previous = std::move(Current());
-  Current() = service ? std::move(service) : std::make_unique<DiskFileService>();
-  return previous;
+  return Slot::Use(std::move(service));
 }
 
 void FileService::WriteAtomically(const fs::path& path, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "Engine/Input/SdlInputAdapter.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
+#include "Engine/Platform/FrameStats.h"
 #include "Engine/Render/SdlRenderer.h"
 
 namespace engine {
@@ -63,7 +64,9 @@ int SdlRunner::Run(int frames) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
+    if (stats_) stats_->BeginFrame();
     world_.Step(dt);
+    if (stats_) stats_->EndFrame();
     ++run;
     // Without vsync, keep to about 60 frames per second rather than spin.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

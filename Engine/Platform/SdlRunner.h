@@ -5,6 +5,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class FrameStats;
 class World;
 
 // Runs a world in a real window: pumps SDL's events, steps the world with the measured frame
@@ -19,11 +20,14 @@ class SdlRunner {
   int Run(int frames = -1);
   // The SDL_Window, for a message box over it; nullptr before Open.
   void* window() const { return window_; }
+  // Each frame measured into `stats` (not owned; nullptr: none).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
 
  private:
   World& world_;
   SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
+  FrameStats* stats_ = nullptr;
 };
 
 }  // namespace engine

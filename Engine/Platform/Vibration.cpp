@@ -1,5 +1,7 @@
 #include "Engine/Platform/Vibration.h"
 
+#include "Engine/Core/ServiceSlot.h"
+
 namespace engine {
 namespace {
 class NoVibration : public Vibration {
@@ -7,20 +9,15 @@ class NoVibration : public Vibration {
   void Play(float, float, float) override {}
 };
 
-std::unique_ptr<Vibration>& Current() {
-  static std::unique_ptr<Vibration> current = std::make_unique<NoVibration>();
-  return current;
-}
+using Slot = ServiceSlot<Vibration, NoVibration>;
 }  // namespace
 
 Vibration& Vibration::current() {
-  return *Current();
+  return Slot::current();
 }
 
 std::unique_ptr<Vibration> Vibration::Use(std::unique_ptr<Vibration> service) {
-  auto previous = std::move(Current());
-  Current() = service ? std::move(service) : std::make_unique<NoVibration>();
-  return previous;
+  return Slot::Use(std::move(service));
 }
 
 }  // namespace engine

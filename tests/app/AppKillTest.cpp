@@ -22,6 +22,7 @@
 
 #include "Runtime/Common/SaveData.h"
 #include "Script/SaveDataPlayer.h"
+#include "support/Files.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -37,12 +38,7 @@ constexpr const char* kPlayed =
     R"("charCount":0,"accuracy":1.0}],"items":[],"textTemplate":{"templateKeys":["呼噜"],)"
     R"("template":"HULU","typingIndex":0},"shopTextUnlocked":true,"shopCatUnlocked":true,"shopItemUnlocked":true})";
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::ReadAll;
 
 class AppKillTest : public testing_support::TestWorld {
  protected:

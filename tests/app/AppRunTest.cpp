@@ -18,16 +18,16 @@
 #include <thread>
 #include <vector>
 
+#include "support/Files.h"
+#include "support/NewGameFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 extern "C" char** environ;
 
-constexpr const char* kNewPlayer =
-    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
-    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
-    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
-constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+using testing_support::kNewPlayer;
+using testing_support::kNewSetting;
 // What the other file of each run holds; it must come out of the run unchanged.
 constexpr const char* kPlayed =
     R"({"time":{"hour":21,"minute":4,"second":30.5,"normalize":0.8781308},"catCoins":36893488147419103232,)"
@@ -57,15 +57,8 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.label;
 }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-void WriteAll(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::ReadAll;
+using testing_support::WriteAll;
 // The first line of `text` that holds `fragment`, or "".
 std::string LineWith(const std::string& text, const std::string& fragment) {
   const size_t at = text.find(fragment);

@@ -14,17 +14,13 @@
 #include "Engine/Json/JsonSerializer.h"
 #include "Runtime/Common/SaveData.h"
 #include "Script/SaveDataPlayer.h"
+#include "support/Files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::ReadAll;
 
 std::string Cat(const char* key) {
   return std::string(R"({"catKey":")") + key +

@@ -10,6 +10,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Platform/Application.h"
+#include "support/Files.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -66,6 +67,21 @@ std::string TestWorld::LogText() {
   for (const auto& line : engine::Log::Captured())
     text += (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") + line.text + "\n";
   return text;
+}
+
+std::string TestWorld::ReadFile(const std::string& name) const {
+  return ReadAll(dataDir() / name);
+}
+
+void TestWorld::WriteFile(const std::string& name, const std::string& text) const {
+  WriteAll(dataDir() / name, text);
+}
+
+int TestWorld::LineOf(const std::string& fragment) {
+  const auto& lines = engine::Log::Captured();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace testing_support

@@ -26,6 +26,11 @@ class TestWorld : public ::testing::Test {
   std::filesystem::path UseContent(const std::vector<std::pair<std::string, std::string>>& files,
                                    bool withGameContent = false);
   std::filesystem::path dataDir() const { return dataDir_; }
+  // A file of the data folder as bytes ("" when it is not there), and one written over.
+  std::string ReadFile(const std::string& name) const;
+  void WriteFile(const std::string& name, const std::string& text) const;
+  // The index of the first captured line that contains `fragment`, or -1.
+  static int LineOf(const std::string& fragment);
   // Every captured line, one per line, for failure messages.
   static std::string LogText();
 

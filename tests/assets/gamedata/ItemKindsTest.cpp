@@ -22,14 +22,12 @@ class ItemKindsTest : public screens_test::GameScreens {
     hud = windows().GetWindow<UI_HUD>("UI_HUD");
     ASSERT_NE(hud, nullptr);
   }
-  SaveDataPlayer& player() { return *controller()->savePlayer; }
   template <class Kind>
   std::shared_ptr<Kind> Make(const char* key) {
     auto item = std::dynamic_pointer_cast<Kind>(Item::CreateItem(*ItemData::datas().Find(key)->get()));
     EXPECT_NE(item, nullptr) << key;
     return item;
   }
-  UI_HUD* hud = nullptr;
 };
 
 struct HourCase {

@@ -19,28 +19,17 @@
 #include "GameData/_Script/DynamicData/Item_Keyboard.h"
 #include "Runtime/Common/SaveData.h"
 #include "Script/SaveDataPlayer.h"
+#include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using Quilmar::SaveDataHelper;
 
-constexpr const char* kNewGame =
-    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
-    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
-    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
+constexpr const char* kNewGame = testing_support::kNewPlayer;
 
 class SaveDataPlayerTest : public testing_support::TestWorld {
  protected:
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dataDir() / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir() / name, std::ios::binary) << text;
-  }
   std::shared_ptr<SaveDataPlayer> LoadText(const std::string& text) const {
     WriteFile("player", text);
     return SaveDataHelper::Load<SaveDataPlayer>("player");

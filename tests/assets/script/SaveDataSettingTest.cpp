@@ -34,15 +34,6 @@ class SaveDataSettingTest : public testing_support::TestWorld {
     EXPECT_TRUE(mixer->GetFloat(name, value)) << name;
     return value;
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dataDir() / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir() / name, std::ios::binary) << text;
-  }
   engine::AudioMixer* mixer = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "Engine/Content/SceneManager.h"
-#include "Engine/Core/DiskFileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Platform/Application.h"
@@ -19,6 +18,8 @@
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/VibratorHelper.h"
+#include "support/FaultyFiles.h"
+#include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,25 +28,10 @@ namespace fs = std::filesystem;
 using Quilmar::GameManager;
 using Quilmar::SaveDataHelper;
 
-constexpr const char* kNewPlayer =
-    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
-    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
-    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
-constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+using testing_support::kNewPlayer;
+using testing_support::kNewSetting;
 
-// The disk, except that reading one path fails as a bad sector or a refused permission would.
-class UnreadableFile : public engine::DiskFileService {
- public:
-  fs::path path;
-  engine::FileReadResult Read(const fs::path& p) override {
-    if (p != path) return DiskFileService::Read(p);
-    engine::FileReadResult result;
-    result.status = engine::FileReadStatus::Failed;
-    result.error = std::make_error_code(std::errc::io_error);
-    result.failure = "cannot read " + p.string() + ": " + result.error.message();
-    return result;
-  }
-};
+using testing_support::FaultyFiles;
 
 class ControllerTest : public testing_support::TestWorld {
  protected:
@@ -59,24 +45,8 @@ class ControllerTest : public testing_support::TestWorld {
   ThimbleworthProjectController* Controller() const {
     return GameManager::instance()->GetController<ThimbleworthProjectController>();
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dataDir() / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir() / name, std::ios::binary) << text;
-  }
   size_t FilesInDataDir() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dataDir()), fs::directory_iterator()));
-  }
-  // Index of the first captured line holding `fragment`, or -1.
-  static int LineOf(const std::string& fragment) {
-    const auto& lines = engine::Log::Captured();
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
-    return -1;
   }
   void ExpectStartUpStopsOnUnreadable(const std::string& name);
   float Parameter(const char* name) const {
@@ -164,8 +134,8 @@ void ControllerTest::ExpectStartUpStopsOnUnreadable(const std::string& name) {
   WriteFile("player", kNewPlayer);
   WriteFile("setting", R"({"volumeOfMusic":-3.0,"volumeOfSfx":0.0,"vibrate":true})");
   const std::string playerBefore = ReadFile("player"), settingBefore = ReadFile("setting");
-  auto files = std::make_unique<UnreadableFile>();
-  files->path = dataDir() / name;
+  auto files = std::make_unique<FaultyFiles>();
+  files->failReadOf = dataDir() / name;
   engine::FileService::Use(std::move(files));
 
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));

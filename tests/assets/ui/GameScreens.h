@@ -1,8 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "Engine/Content/SceneManager.h"
@@ -11,19 +10,19 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
+#include "Runtime/Audio/AudioController.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/VibratorHelper.h"
+#include "UI/HUD/Script/UI_HUD.h"
+#include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
 namespace screens_test {
 
-constexpr const char* kNewPlayer =
-    R"({"time":{"hour":6,"minute":0,"second":0.0,"normalize":0.25},"catCoins":0,"cats":[],"items":[],)"
-    R"("textTemplate":{"templateKeys":[],"template":"","typingIndex":0},"shopTextUnlocked":false,)"
-    R"("shopCatUnlocked":false,"shopItemUnlocked":false})";
-constexpr const char* kNewSetting = R"({"volumeOfMusic":0.0,"volumeOfSfx":0.0,"vibrate":true})";
+using testing_support::kNewPlayer;
+using testing_support::kNewSetting;
 
 // The game started from its first scene with the real content, driven through the pointer and
 // the event system as a player would.
@@ -85,19 +84,40 @@ class GameScreens : public testing_support::TestWorld {
     Frames(20);
   }
 
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dataDir() / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+  // A new game, started through the menu's start button, its opening played out.
+  void Play() {
+    StartGame();
+    Click("UI_Mainmenu", "Panel/Buttons/StartGame");
+    hud = windows().GetWindow<UI_HUD>("UI_HUD");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->showing());
   }
-  // The index of the first captured line that contains `fragment`, or -1.
-  static int LineOf(const std::string& fragment) {
-    const auto& lines = engine::Log::Captured();
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
-    return -1;
+  SaveDataPlayer& player() { return *controller()->savePlayer; }
+  void Own(const std::string& key) { player().textTemplate->AddTemplate(*TextTemplateData::datas().Find(key)); }
+  std::shared_ptr<::Cat> Hire(const char* key) {
+    auto cat = std::make_shared<::Cat>();
+    cat->SetUp(*CatData::datas().Find(key));
+    player().cats.push_back(cat);
+    return cat;
   }
+  // Players of that preset sounding now.
+  static int Playing(const std::string& preset) {
+    int count = 0;
+    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
+    for (engine::Transform* child : audio->transform()->children())
+      if (auto* p = child->gameObject()->GetComponent<Quilmar::AudioController>())
+        if (p->audioSource && p->setting && p->setting->name() == preset && p->audioSource->isPlaying()) ++count;
+    return count;
+  }
+  // How often the player record has been written so far.
+  int PlayerSaves() const {
+    int count = 0;
+    for (const auto& line : engine::Log::Captured())
+      if (line.text == "保存存档: " + (dataDir() / "player").string()) ++count;
+    return count;
+  }
+
+  UI_HUD* hud = nullptr;
 };
 
 }  // namespace screens_test

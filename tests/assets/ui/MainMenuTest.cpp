@@ -1,5 +1,4 @@
 // The main menu's music and its start and credits buttons.
-#include "Runtime/Audio/AudioController.h"
 #include "UI/Main/Script/UI_Mainmenu.h"
 #include "assets/ui/GameScreens.h"
 
@@ -8,14 +7,7 @@ namespace {
 class MainMenuTest : public screens_test::GameScreens {
  protected:
   // The menu's music players that are sounding now.
-  static int MusicPlaying() {
-    int count = 0;
-    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
-    for (engine::Transform* child : audio->transform()->children())
-      if (auto* player = child->gameObject()->GetComponent<Quilmar::AudioController>())
-        if (player->audioSource && player->setting->name() == "闪耀舞台" && player->audioSource->isPlaying()) ++count;
-    return count;
-  }
+  static int MusicPlaying() { return Playing("闪耀舞台"); }
 };
 
 TEST_F(MainMenuTest, TheMusicPlaysWhileTheMenuShowsAndOnceAtATime) {

@@ -38,26 +38,15 @@ void Record(char16_t& ch) {
 class PlayPartsTest : public screens_test::GameScreens {
  protected:
   void Play() {
-    StartGame();
-    Click("UI_Mainmenu", "Panel/Buttons/StartGame");
-    hud = windows().GetWindow<UI_HUD>("UI_HUD");
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(hud->showing());
+    ASSERT_NO_FATAL_FAILURE(GameScreens::Play());
     gHandled.clear();
     hud->BEFORE_HANDLE_CHAR += &Record;
   }
-  SaveDataPlayer& player() { return *controller()->savePlayer; }
   engine::GameObject* Key(const std::string& name) { return Part("UI_HUD", "Desk/Keyboard/Key_" + name); }
   UI_KeyboardButton* Button(const std::string& name) { return Key(name)->GetComponent<UI_KeyboardButton>(); }
   void MoveTo(engine::GameObject* target) {
     engine::InputState::SimulatePointerMove(ScreenPoint(target));
     Frames(1);
-  }
-  std::shared_ptr<::Cat> Hire(const char* key) {
-    auto cat = std::make_shared<::Cat>();
-    cat->SetUp(*CatData::datas().Find(key));
-    player().cats.push_back(cat);
-    return cat;
   }
   UI_CatViewer* Row(size_t i) { return hud->catContent->GetChild(i)->gameObject()->GetComponent<UI_CatViewer>(); }
   // The labels of the floating texts in drawing order, the newest last.
@@ -68,15 +57,6 @@ class PlayPartsTest : public screens_test::GameScreens {
         texts.push_back(child->gameObject()->GetComponent<UI_FloatText>()->text->text());
     return texts;
   }
-  static int Playing(const std::string& preset) {
-    int count = 0;
-    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
-    for (engine::Transform* child : audio->transform()->children())
-      if (auto* p = child->gameObject()->GetComponent<Quilmar::AudioController>())
-        if (p->audioSource && p->setting && p->setting->name() == preset && p->audioSource->isPlaying()) ++count;
-    return count;
-  }
-  UI_HUD* hud = nullptr;
 };
 
 TEST_F(PlayPartsTest, KeysTypeOnPressAndOnceForEachKeyASlideEnters) {

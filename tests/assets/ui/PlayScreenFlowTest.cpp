@@ -13,7 +13,6 @@ namespace {
 
 class PlayScreenFlowTest : public screens_test::GameScreens {
  protected:
-  SaveDataPlayer& player() { return *controller()->savePlayer; }
   glm::vec2 Key(const char* name) { return ScreenPoint(Part("UI_HUD", std::string("Desk/Keyboard/Key_") + name)); }
   void Slide(glm::vec2 to) {
     engine::InputState::SimulatePointerMove(to);
@@ -23,14 +22,6 @@ class PlayScreenFlowTest : public screens_test::GameScreens {
     Press(Key(key));
     Release();
   }
-  static int Playing(const std::string& preset) {
-    int count = 0;
-    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
-    for (engine::Transform* child : audio->transform()->children())
-      if (auto* p = child->gameObject()->GetComponent<Quilmar::AudioController>())
-        if (p->audioSource && p->setting && p->setting->name() == preset && p->audioSource->isPlaying()) ++count;
-    return count;
-  }
   // Floating texts still visible under the pool's root.
   static int FloatsShowing() {
     auto* root = windows().gameObject()->Find("FloatTextPool");
@@ -38,12 +29,6 @@ class PlayScreenFlowTest : public screens_test::GameScreens {
     int count = 0;
     for (engine::Transform* child : root->transform()->children())
       if (auto* group = child->gameObject()->GetComponent<engine::CanvasGroup>(); group && group->alpha > 0.0f) ++count;
-    return count;
-  }
-  int PlayerSaves() const {
-    int count = 0;
-    for (const auto& line : engine::Log::Captured())
-      if (line.text == "保存存档: " + (dataDir() / "player").string()) ++count;
     return count;
   }
 };

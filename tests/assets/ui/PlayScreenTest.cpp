@@ -17,42 +17,10 @@ namespace {
 
 class PlayScreenTest : public screens_test::GameScreens {
  protected:
-  // A new game, started through the menu's start button, its opening played out.
-  void Play() {
-    StartGame();
-    Click("UI_Mainmenu", "Panel/Buttons/StartGame");
-    hud = windows().GetWindow<UI_HUD>("UI_HUD");
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(hud->showing());
-  }
-  SaveDataPlayer& player() { return *controller()->savePlayer; }
   TextTemplate& text() { return *player().textTemplate; }
-  void Own(const char* key) { text().AddTemplate(*TextTemplateData::datas().Find(key)); }
-  std::shared_ptr<::Cat> Hire(const char* key) {
-    auto cat = std::make_shared<::Cat>();
-    cat->SetUp(*CatData::datas().Find(key));
-    player().cats.push_back(cat);
-    return cat;
-  }
   void Type(const std::u16string& chars) {
     for (char16_t ch : chars) hud->TypeIn(glm::vec3(0.0f), ch);
   }
-  // Players of that preset sounding now.
-  static int Playing(const std::string& preset) {
-    int count = 0;
-    auto* audio = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager.get();
-    for (engine::Transform* child : audio->transform()->children())
-      if (auto* p = child->gameObject()->GetComponent<Quilmar::AudioController>())
-        if (p->audioSource && p->setting && p->setting->name() == preset && p->audioSource->isPlaying()) ++count;
-    return count;
-  }
-  int PlayerSaves() const {
-    int count = 0;
-    for (const auto& line : engine::Log::Captured())
-      if (line.text == "保存存档: " + (dataDir() / "player").string()) ++count;
-    return count;
-  }
-  UI_HUD* hud = nullptr;
 };
 
 TEST_F(PlayScreenTest, TheTemplateHoldsTheKeysInKeyboardOrderAndOpensWithATween) {
@@ -301,6 +269,8 @@ TEST_F(PlayScreenTest, CharactersQueuedWhileClosingWaitForTheNextShow) {
   EXPECT_FALSE(hud->gameObject()->activeSelf());
   EXPECT_EQ(player().catCoins, before);
   EXPECT_TRUE(windows().GetWindow("UI_Mainmenu")->showing());
+  hud->Hide();
+  EXPECT_EQ(PlayerSaves(), 2) << "a hide of the hidden window writes too";
 
   windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
   EXPECT_EQ(Playing("星光"), 1);

@@ -17,14 +17,6 @@ using Offers = std::vector<UI_Shop::ShopItemPtr>;
 
 class ShopTest : public screens_test::GameScreens {
  protected:
-  void Play() {
-    StartGame();
-    Click("UI_Mainmenu", "Panel/Buttons/StartGame");
-    hud = windows().GetWindow<UI_HUD>("UI_HUD");
-    ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(hud->showing());
-  }
-  SaveDataPlayer& player() { return *controller()->savePlayer; }
   UI_Shop& shop() { return *windows().GetWindow<UI_Shop>("UI_Shop"); }
   static Offers All(UI_Shop::Sequence sequence) {
     Offers offers;
@@ -36,7 +28,6 @@ class ShopTest : public screens_test::GameScreens {
     for (const auto& offer : offers) names.push_back(offer->name);
     return names;
   }
-  void Own(const std::string& key) { player().textTemplate->AddTemplate(*TextTemplateData::datas().Find(key)); }
   // Rows of the shop window that show now, in child order.
   std::vector<UI_ShopItem*> ShownRows() {
     std::vector<UI_ShopItem*> rows;
@@ -44,7 +35,6 @@ class ShopTest : public screens_test::GameScreens {
       if (child->gameObject()->activeSelf()) rows.push_back(child->gameObject()->GetComponent<UI_ShopItem>());
     return rows;
   }
-  UI_HUD* hud = nullptr;
 };
 
 TEST_F(ShopTest, ANewGameOffersEveryCatEveryShortestTextAndEveryItem) {

@@ -161,7 +161,9 @@ TEST(SpriteSvgSize, DeclaredSizeMatchesTheRasteriserOrIsLeftToIt) {
     const std::string svg = std::string(c.root) + "<rect x=\"5\" y=\"5\" width=\"30\" height=\"10\"/></svg>";
     const auto declared = Sprite::DeclaredSvgSize(svg);
     EXPECT_EQ(declared.has_value(), c.declared) << c.root;
-    if (declared) EXPECT_EQ(declared, RasterisedSize(svg)) << c.root;
+    if (declared) {
+      EXPECT_EQ(declared, RasterisedSize(svg)) << c.root;
+    }
 
     // Either way the sprite has the size the rasteriser gives.
     Log::StartCapture();

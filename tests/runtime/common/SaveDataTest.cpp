@@ -10,6 +10,8 @@
 #include "Engine/Core/Paths.h"
 #include "Runtime/Common/SaveData.h"
 #include "engine/json/SaveShapes.h"
+#include "support/FaultyFiles.h"
+#include "support/Files.h"
 #include "support/TestWorld.h"
 
 using engine::Log;
@@ -62,26 +64,7 @@ ENGINE_REGISTER(SaveTestSetting)
 
 namespace {
 
-// The disk, except that a test may make the rename of a save fail (as a crash between writing
-// the temporary file and putting it in place would) or make reading one path fail.
-class FaultyFiles : public engine::DiskFileService {
- public:
-  std::function<void(const fs::path& temporary)> beforeReplace;
-  fs::path failReadOf;
-
-  void Replace(const fs::path& from, const fs::path& to) override {
-    if (beforeReplace) beforeReplace(from);
-    DiskFileService::Replace(from, to);
-  }
-  engine::FileReadResult Read(const fs::path& path) override {
-    if (path != failReadOf) return DiskFileService::Read(path);
-    engine::FileReadResult result;
-    result.status = engine::FileReadStatus::Failed;
-    result.error = std::make_error_code(std::errc::io_error);
-    result.failure = "cannot read " + path.string() + ": " + result.error.message();
-    return result;
-  }
-};
+using testing_support::FaultyFiles;
 
 class SaveDataStore : public testing_support::TestWorld {
  protected:
@@ -103,15 +86,8 @@ class SaveDataStore : public testing_support::TestWorld {
   FaultyFiles* files = nullptr;
 
   fs::path PathOf(const std::string& name) const { return dataDir() / name; }
-  void WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(PathOf(name), std::ios::binary) << text;
-  }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  // Any path, not only the data folder's names.
+  static std::string ReadFile(const fs::path& path) { return testing_support::ReadAll(path); }
   std::vector<fs::path> FilesStartingWith(const std::string& prefix) const {
     std::vector<fs::path> found;
     for (const auto& e : fs::directory_iterator(dataDir()))

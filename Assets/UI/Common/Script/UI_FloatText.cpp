@@ -1,5 +1,6 @@
 #include "UI/Common/Script/UI_FloatText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Content/AssetCatalogue.h"
@@ -12,7 +13,7 @@
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
 
-std::set<glm::vec3, UI_FloatText::ExactLess> UI_FloatText::_dirtyPos;
+std::vector<glm::vec3> UI_FloatText::_dirtyPos;
 std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> UI_FloatText::floatTextPool;
 engine::Handle<engine::GameObject> UI_FloatText::_poolRoot;
 
@@ -25,8 +26,14 @@ void UI_FloatText::ShowFloatText(const glm::vec3& position, float delta, float t
                                  const engine::Color& color) {
   // A pool whose root went with its world (a new game world in the same process) starts afresh.
   if (!floatTextPool || !_poolRoot) CreatePool();
-  if (_dirtyPos.count(position)) return;
+  if (FindDirty(position) != _dirtyPos.end()) return;
   floatTextPool->GetItem()->Show(position, delta, time, text, color);
+}
+
+std::vector<glm::vec3>::iterator UI_FloatText::FindDirty(const glm::vec3& position) {
+  // Component by component, exactly: no tolerance.
+  return std::find_if(_dirtyPos.begin(), _dirtyPos.end(),
+                      [&](const glm::vec3& p) { return p.x == position.x && p.y == position.y && p.z == position.z; });
 }
 
 void UI_FloatText::ResetDirtyPos() {
@@ -55,7 +62,7 @@ void UI_FloatText::CreatePool() {
 void UI_FloatText::Show(const glm::vec3& position, float delta, float time, const std::u16string& label,
                         const engine::Color& color) {
   startPos = position;
-  _dirtyPos.insert(position);
+  _dirtyPos.push_back(position);  // not dirty, or ShowFloatText would not have come here
   engine::Transform* t = transform();
   t->SetPosition(position);
   text->SetText(label);
@@ -70,7 +77,10 @@ void UI_FloatText::Show(const glm::vec3& position, float delta, float time, cons
 
 void UI_FloatText::Release() {
   Quilmar::PoolItem<UI_FloatText>::Release();
-  _dirtyPos.erase(startPos);
+  const auto it = FindDirty(startPos);
+  if (it == _dirtyPos.end()) return;
+  *it = _dirtyPos.back();
+  _dirtyPos.pop_back();
 }
 
 void UI_FloatText::Reflect(engine::ClassBuilder<UI_FloatText>& b) {

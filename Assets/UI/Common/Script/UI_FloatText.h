@@ -2,8 +2,8 @@
 #include <array>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Handle.h"
@@ -41,18 +41,14 @@ class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
   void Awake() override;
 
  private:
-  struct ExactLess {
-    bool operator()(const glm::vec3& a, const glm::vec3& b) const {
-      if (a.x != b.x) return a.x < b.x;
-      if (a.y != b.y) return a.y < b.y;
-      return a.z < b.z;
-    }
-  };
-
   void Show(const glm::vec3& position, float delta, float time, const std::u16string& text, const engine::Color& color);
   static void CreatePool();
 
-  static std::set<glm::vec3, ExactLess> _dirtyPos;
+  static std::vector<glm::vec3>::iterator FindDirty(const glm::vec3& position);
+
+  // Each entry once. A frame's bursts come from a few keys and cat rows, so a scan of a short
+  // flat list beats a tree, and clearing it keeps its storage for the next frame.
+  static std::vector<glm::vec3> _dirtyPos;
   static std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> floatTextPool;
   static engine::Handle<engine::GameObject> _poolRoot;
 };
