@@ -145,7 +145,9 @@ void ControllerTest::ExpectStartUpStopsOnUnreadable(const std::string& name) {
   EXPECT_NE(failure.find((dataDir() / name).string()), std::string::npos) << failure;
   EXPECT_NE(failure.find(std::make_error_code(std::errc::io_error).message()), std::string::npos) << failure;
   EXPECT_TRUE(engine::Log::Contains(failure, engine::LogLevel::Error)) << LogText();
-  EXPECT_EQ(LineOf("UI_Mainmenu"), -1) << "the main menu is never asked for";
+  EXPECT_EQ(Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->dicWindows.Find("UI_Mainmenu"),
+            nullptr)
+      << "the main menu is never asked for";
   EXPECT_EQ(Controller(), nullptr) << "no controller without its records";
 
   // Whatever asks the game to quit now, nothing is written.

@@ -74,7 +74,7 @@ constexpr size_t kAllItems = 6;
 
 constexpr float kMinPeriod = 5.0f;
 constexpr float kCompletionCooldown = 0.2f;
-[[maybe_unused]] constexpr float kFloatTime = 0.5f;  // read only with HUD_HAS_PARTS
+constexpr float kFloatTime = 0.5f;
 constexpr float kFloatRiseMatched = 75.0f;
 constexpr float kFloatRiseOther = 30.0f;
 constexpr float kRefreshAmount = 10.0f;
