@@ -39,9 +39,6 @@
 #include "UI/Main/Script/UI_Mainmenu.h"
 #include "UI/Shop/Script/UI_Shop.h"
 #include "UI/Shop/Script/UI_ShopItem.h"
-#if __has_include("UI/Common/Script/UI_KeyboardButton.h")
-#define AUTOPLAY_PRESSES_KEYS 1
-#endif
 
 namespace {
 
@@ -93,11 +90,7 @@ class Player_ {
     _hud = Windows().GetWindow<UI_HUD>("UI_HUD");
     if (!_hud || !_hud->showing()) return Fail("the start button did not open the play screen");
     _shop = Windows().GetWindow<UI_Shop>("UI_Shop");
-#ifdef AUTOPLAY_PRESSES_KEYS
     std::cout << "typing on the on-screen keys\n";
-#else
-    std::cout << "typing at the on-screen keys' places (this build has no keys to press)\n";
-#endif
     while (_played < kGiveUpAfter) {
       if (!Buy()) TypeOne();
       Milestones();
@@ -144,12 +137,7 @@ class Player_ {
     GameObject* key = Key(ch);
     ++_typed;
     if (ch == UI_HUD::REFRESH_KEY) ++_refreshes;
-#ifdef AUTOPLAY_PRESSES_KEYS
     Click(key);
-#else
-    _hud->TypeIn(key->transform()->position(), ch);
-    Frames(2);
-#endif
     Frames(1);
   }
   GameObject* Key(char16_t ch) {
