@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,14 +26,28 @@ class Object {
   // False once Destroy has run on it, even while its memory is still held until the frame ends.
   bool alive() const { return alive_; }
 
-  // The live object registered under `id`, or nullptr.
-  static Object* Resolve(ObjectId id);
+  // The live object registered under `id`, or nullptr. Inline: every handle dereference comes
+  // here, many times per typed character.
+  static Object* Resolve(ObjectId id) {
+    if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
 
  protected:
   // Unregisters: every handle to this object tests empty from now on.
   void MarkDestroyed();
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  // Constant-initialised, so the table is there before any object and outlives all of them.
+  // Slot 0 is never used, so a zero id is always empty.
+  static inline std::vector<Slot> slots_;
+  static inline std::vector<uint32_t> freeSlots_;
+
   ObjectId id_;
   bool alive_ = true;
 };

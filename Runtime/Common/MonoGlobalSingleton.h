@@ -12,6 +12,7 @@ class MonoGlobalSingleton : public engine::Component {
  public:
   // Always a live instance: created here when there is none (or it was destroyed).
   static T* instance() {
+    if (T* live = _instance.get()) return live;
     Touch();
     return _instance.get();
   }
