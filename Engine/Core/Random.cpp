@@ -1,36 +1,20 @@
 #include "Engine/Core/Random.h"
 
-#include <chrono>
-
 namespace engine {
 
-std::mt19937& Random::Generator() {
-  static std::mt19937 gen(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  return gen;
-}
-
-namespace {
-std::vector<float> gScript;
-size_t gScriptNext = 0;
-}  // namespace
-
 void Random::Seed(uint32_t seed) {
-  Generator().seed(seed);
-  gScript.clear();
-  gScriptNext = 0;
+  // The generator's own seeding: a step from zero, the seed added, another step.
+  state_ = 0;
+  Next();
+  state_ += seed;
+  Next();
+  script_.clear();
+  scriptNext_ = 0;
 }
 
 void Random::Script(std::vector<float> values) {
-  gScript = std::move(values);
-  gScriptNext = 0;
-}
-
-float Random::value() {
-  if (gScriptNext < gScript.size()) return gScript[gScriptNext++];
-  // 2^24 + 1 equally likely steps so that both 0 and 1 can come out exactly.
-  constexpr uint32_t kSteps = 1u << 24;
-  std::uniform_int_distribution<uint32_t> dist(0, kSteps);
-  return static_cast<float>(dist(Generator())) / static_cast<float>(kSteps);
+  script_ = std::move(values);
+  scriptNext_ = 0;
 }
 
 float Random::Range(float min, float max) {
@@ -39,13 +23,12 @@ float Random::Range(float min, float max) {
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
-  if (gScriptNext < gScript.size()) {
-    const int span = maxExclusive - min;
-    const int k = static_cast<int>(gScript[gScriptNext++] * static_cast<float>(span));
-    return min + (k < span ? k : span - 1);
+  const auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - min);
+  if (scriptNext_ < script_.size()) {
+    const auto k = static_cast<uint32_t>(script_[scriptNext_++] * static_cast<float>(span));
+    return min + static_cast<int>(k < span ? k : span - 1);
   }
-  std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
-  return dist(Generator());
+  return static_cast<int>(static_cast<int64_t>(min) + Below(span));
 }
 
 }  // namespace engine
