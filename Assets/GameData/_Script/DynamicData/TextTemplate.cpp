@@ -8,19 +8,6 @@ void TextTemplate::AddTemplate(const std::shared_ptr<TextTemplateData>& data) {
   _wlStale = true;
 }
 
-bool TextTemplate::TryType(char16_t ch) {
-  if (template_.empty()) return true;
-  if (typingIndex < 0 || static_cast<size_t>(typingIndex) >= template_.size()) return false;
-  if (template_[static_cast<size_t>(typingIndex)] != ch) return false;
-  ++typingIndex;
-  return true;
-}
-
-bool TextTemplate::IsDone() const {
-  if (templateKeys.empty() && template_.empty()) return false;
-  return typingIndex >= 0 && static_cast<size_t>(typingIndex) >= template_.size();
-}
-
 void TextTemplate::Done() {
   typingIndex = 0;
   if (_templates.empty()) {

@@ -36,9 +36,18 @@ class TextTemplate {
   // Adds a bought text; the current text stays.
   void AddTemplate(const std::shared_ptr<TextTemplateData>& data);
   // Whether `ch` is accepted: always with no current text, else only the next expected character,
-  // which it then advances past.
-  bool TryType(char16_t ch);
-  bool IsDone() const;
+  // which it then advances past. Inline, with IsDone: the play screen asks for every character.
+  bool TryType(char16_t ch) {
+    if (template_.empty()) return true;
+    if (typingIndex < 0 || static_cast<size_t>(typingIndex) >= template_.size()) return false;
+    if (template_[static_cast<size_t>(typingIndex)] != ch) return false;
+    ++typingIndex;
+    return true;
+  }
+  bool IsDone() const {
+    if (templateKeys.empty() && template_.empty()) return false;
+    return typingIndex >= 0 && static_cast<size_t>(typingIndex) >= template_.size();
+  }
   // Draws the next text among the owned ones, each text once whatever its count, weighted by
   // its length; the text just finished can come again.
   void Done();

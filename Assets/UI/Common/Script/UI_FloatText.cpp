@@ -22,7 +22,7 @@ void UI_FloatText::Awake() {
   canvasGroup = GetComponent<engine::CanvasGroup>();
 }
 
-void UI_FloatText::ShowFloatText(const glm::vec3& position, float delta, float time, const std::u16string& text,
+void UI_FloatText::ShowFloatText(const glm::vec3& position, float delta, float time, std::u16string_view text,
                                  const engine::Color& color) {
   // A pool whose root went with its world (a new game world in the same process) starts afresh.
   if (!floatTextPool || !_poolRoot) CreatePool();
@@ -59,13 +59,13 @@ void UI_FloatText::CreatePool() {
   floatTextPool->SetUp(templ->root(), root->transform());
 }
 
-void UI_FloatText::Show(const glm::vec3& position, float delta, float time, const std::u16string& label,
+void UI_FloatText::Show(const glm::vec3& position, float delta, float time, std::u16string_view label,
                         const engine::Color& color) {
   startPos = position;
   _dirtyPos.push_back(position);  // not dirty, or ShowFloatText would not have come here
   engine::Transform* t = transform();
   t->SetPosition(position);
-  text->SetText(label);
+  text->SetText(std::u16string(label));
   text->color = color;
   t->localScale = glm::vec3(0.1f);
   engine::Tweens::Scale(t, 1.0f, time, engine::Ease::OutBack);

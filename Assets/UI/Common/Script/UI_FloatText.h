@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -22,7 +23,7 @@ class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
   glm::vec3 startPos{0.0f};
 
   // `delta`: the rise in the pool root's local units; `time`: seconds of pop, rise and fade.
-  static void ShowFloatText(const glm::vec3& position, float delta, float time, const std::u16string& text,
+  static void ShowFloatText(const glm::vec3& position, float delta, float time, std::u16string_view text,
                             const engine::Color& color);
   // A new frame: every position may start one floating text again.
   static void ResetDirtyPos();
@@ -41,7 +42,7 @@ class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
   void Awake() override;
 
  private:
-  void Show(const glm::vec3& position, float delta, float time, const std::u16string& text, const engine::Color& color);
+  void Show(const glm::vec3& position, float delta, float time, std::u16string_view text, const engine::Color& color);
   static void CreatePool();
 
   static std::vector<glm::vec3>::iterator FindDirty(const glm::vec3& position);

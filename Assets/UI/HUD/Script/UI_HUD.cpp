@@ -213,11 +213,10 @@ bool UI_HUD::HandleChar(const TypeInCharData& entry) {
 }
 
 void UI_HUD::FloatChar(const glm::vec3& position, float rise, char16_t ch, const engine::Color& color) {
-  _floatScratch.assign(1, ch);
-  FloatText(position, rise, _floatScratch, color);
+  FloatText(position, rise, std::u16string_view(&ch, 1), color);
 }
 
-void UI_HUD::FloatText(const glm::vec3& position, float rise, const std::u16string& text, const engine::Color& color) {
+void UI_HUD::FloatText(const glm::vec3& position, float rise, std::u16string_view text, const engine::Color& color) {
   UI_FloatText::ShowFloatText(position, rise, kFloatTime, text, color);
 }
 

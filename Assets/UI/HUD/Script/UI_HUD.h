@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -126,7 +127,7 @@ class UI_HUD : public Quilmar::UIWindow {
   // One queued character: paid, hooked, matched, echoed; true when it completed the text.
   bool HandleChar(const TypeInCharData& entry);
   void FloatChar(const glm::vec3& position, float rise, char16_t ch, const engine::Color& color);
-  void FloatText(const glm::vec3& position, float rise, const std::u16string& text, const engine::Color& color);
+  void FloatText(const glm::vec3& position, float rise, std::u16string_view text, const engine::Color& color);
   void RedrawText();
   void RenderCats();
   void RenderItems();
@@ -135,8 +136,7 @@ class UI_HUD : public Quilmar::UIWindow {
   bool AnyCatTiredOrHungry() const;
 
   std::deque<TypeInCharData> _typeQueue;
-  std::u16string _sb;            // the current text, rebuilt each frame
-  std::u16string _floatScratch;  // one character's echo
+  std::u16string _sb;  // the current text, rebuilt each frame
   float _vfxCooldown = 0.0f;
   float _shopBtnsCheckDelta = 0.0f;
   std::vector<UI_Shop::ShopItemPtr> _tempShopItems;  // the last text enumeration's offers
