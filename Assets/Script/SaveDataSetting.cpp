@@ -1,7 +1,10 @@
 #include "Script/SaveDataSetting.h"
 
+#include <cmath>
+#include <string>
 #include <string_view>
 
+#include "Engine/Core/Log.h"
 #include "Runtime/Core/CoreController.h"
 #include "UI/Common/Script/VibratorHelper.h"
 
@@ -16,6 +19,14 @@ void SetGroupVolume(const engine::AudioMixer& mixer, std::string_view group, std
     if (engine::AudioMixer* owner = match->audioMixer()) owner->SetFloat(parameter, decibels);
 }
 
+// A hand-edited file can give "NaN", which the mixer refuses and the slider cannot show: back to
+// full volume, as a new record has it, and said in the log. Minus infinity is silence and stays.
+void MendVolume(float& decibels, std::string_view field) {
+  if (!std::isnan(decibels)) return;
+  decibels = 0.0f;
+  engine::Log::Error("setting: " + std::string(field) + " was NaN in the file; it is now 0");
+}
+
 }  // namespace
 
 void SaveDataSetting::InitAsNew() {
@@ -26,6 +37,8 @@ void SaveDataSetting::InitAsNew() {
 }
 
 void SaveDataSetting::Loaded() {
+  MendVolume(volumeOfMusic, "volumeOfMusic");
+  MendVolume(volumeOfSfx, "volumeOfSfx");
   const auto& mixer = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager->mixer;
   if (mixer) {
     SetGroupVolume(*mixer, "Music", "MusicVolume", volumeOfMusic);

@@ -13,7 +13,8 @@ class SaveDataSetting : public Quilmar::ISaveData {
   // Full volumes, vibration on, and applied at once.
   void InitAsNew() override;
   // Applies the settings: the mixer's "MusicVolume" and "SoundEffectVolume" and the vibration
-  // switch. Needs the core object's audio manager.
+  // switch; a volume that is NaN becomes 0 first, with an error. Needs the core object's audio
+  // manager.
   void Loaded() override;
   void Sync(Quilmar::ISaveData&) override {}
 

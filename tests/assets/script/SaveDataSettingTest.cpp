@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "Engine/Core/Log.h"
 #include "Runtime/Common/SaveData.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
@@ -89,4 +90,19 @@ TEST_F(SaveDataSettingTest, SilenceIsWrittenAsMinusInfinityAndReadsBack) {
   EXPECT_EQ(loaded->volumeOfMusic, -std::numeric_limits<float>::infinity());
   SaveDataHelper::Save(*loaded, "setting");
   EXPECT_EQ(ReadFile("setting"), text);
+}
+
+TEST_F(SaveDataSettingTest, ANaNVolumeInAHandEditedFileBecomesFullVolumeWithAnError) {
+  WriteFile("setting", R"({"volumeOfMusic":"NaN","volumeOfSfx":-3.0,"vibrate":false})");
+  const auto setting = SaveDataHelper::Load<SaveDataSetting>("setting");
+  EXPECT_EQ(setting->volumeOfMusic, 0.0f);
+  EXPECT_EQ(setting->volumeOfSfx, -3.0f);
+  EXPECT_FALSE(setting->vibrate);
+  EXPECT_EQ(Parameter("MusicVolume"), 0.0f);
+  EXPECT_EQ(Parameter("SoundEffectVolume"), -3.0f);
+  EXPECT_TRUE(engine::Log::Contains("setting: volumeOfMusic was NaN in the file; it is now 0", engine::LogLevel::Error))
+      << LogText();
+  EXPECT_FALSE(engine::Log::Contains("cannot be NaN", engine::LogLevel::Error)) << LogText();
+  SaveDataHelper::Save(*setting, "setting");
+  EXPECT_EQ(ReadFile("setting"), R"({"volumeOfMusic":0.0,"volumeOfSfx":-3.0,"vibrate":false})");
 }
