@@ -77,6 +77,7 @@ TEST_F(PlayPartsTest, KeysTypeOnPressAndOnceForEachKeyASlideEnters) {
   MoveTo(Key("E"));
   EXPECT_EQ(gHandled, u"QWERE") << "sliding back types again";
   Release();
+  EXPECT_FALSE(Button("E")->isPointerDown()) << "the key a slide ended on lets go with the button";
   EXPECT_EQ(player().catCoins, 5);
   // Each character floated from its own key: the last four labels were Q, W, E, R, then E again
   // (a new frame for each, so the same key may float again).
