@@ -2,7 +2,6 @@
 
 #include "Engine/Input/InputState.h"
 #include "Engine/UI/ExecuteEvents.h"
-#include "Engine/UI/PointerEventData.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
 #include "UI/HUD/Script/UI_HUD.h"
@@ -29,15 +28,11 @@ void UI_KeyboardButton::Update() {
   UI_SlideInputButton::Update();
   if (_keyCode == engine::Key::Space) return;
   if (engine::InputState::GetKeyDown(_keyCode)) {
-    engine::PointerEventData data;
-    data.button = engine::PointerEventData::InputButton::Left;
-    data.eligibleForClick = false;
-    engine::ExecuteEvents::SendPointerDown(gameObject(), data);
+    engine::PointerEventData press = ButtonWithoutClick();
+    engine::ExecuteEvents::SendPointerDown(gameObject(), press);
   } else if (engine::InputState::GetKeyUp(_keyCode)) {
-    engine::PointerEventData data;
-    data.button = engine::PointerEventData::InputButton::Left;
-    data.eligibleForClick = false;
-    engine::ExecuteEvents::SendPointerUp(gameObject(), data);
+    engine::PointerEventData release = ButtonWithoutClick();
+    engine::ExecuteEvents::SendPointerUp(gameObject(), release);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "UI/Common/Script/UI_SlideInputButton.h"
 
 #include "Engine/Input/InputState.h"
-#include "Engine/UI/PointerEventData.h"
 
 void UI_SlideInputButton::OnPointerEnter(engine::PointerEventData& eventData) {
   engine::Button::OnPointerEnter(eventData);
@@ -24,10 +23,15 @@ void UI_SlideInputButton::OnPointerUp(engine::PointerEventData& eventData) {
 void UI_SlideInputButton::Update() {
   engine::Button::Update();
   if (!_pressedBySlide || engine::InputState::GetMouseButton(engine::MouseButton::Left)) return;
-  engine::PointerEventData release;
-  release.button = engine::PointerEventData::InputButton::Left;
-  release.eligibleForClick = false;
+  engine::PointerEventData release = ButtonWithoutClick();
   OnPointerUp(release);
+}
+
+engine::PointerEventData UI_SlideInputButton::ButtonWithoutClick() {
+  engine::PointerEventData data;
+  data.button = engine::PointerEventData::InputButton::Left;
+  data.eligibleForClick = false;
+  return data;
 }
 
 void UI_SlideInputButton::Reflect(engine::ClassBuilder<UI_SlideInputButton>& b) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/UI/Button.h"
+#include "Engine/UI/PointerEventData.h"
 
 // A button that a held pointer can slide onto: entering with the primary button held (a press
 // still eligible for a click) presses it, and leaving releases its pressed look. Press and
@@ -15,6 +16,9 @@ class UI_SlideInputButton : public engine::Button {
 
  protected:
   void Update() override;
+  // A primary-button press or release that no click may follow: what a physical key or the
+  // button's own letting go sends.
+  static engine::PointerEventData ButtonWithoutClick();
 
  private:
   bool _pressedBySlide = false;
