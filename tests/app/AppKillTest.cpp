@@ -12,11 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -56,10 +54,11 @@ class AppKillTest : public testing_support::TestWorld {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const fs::path hud = prefix / "share/thimbleworth/Catalogue/UI/UI_HUD.json";
     std::string text = ReadAll(hud);
-    const size_t at = text.find("\"autoSaveTime\": 60");
+    const std::string period = "\"autoSaveTime\": 60";
+    const size_t at = text.find(period);
     ASSERT_NE(at, std::string::npos) << "the play screen's save period is not where it was";
-    text.replace(at, 18, "\"autoSaveTime\": 5");
-    std::ofstream(hud, std::ios::binary | std::ios::trunc) << text;
+    text.replace(at, period.size(), "\"autoSaveTime\": 5");
+    testing_support::WriteAll(hud, text);
   }
   pid_t Start() {
     std::string app = (prefix / "bin/thimbleworth").string(), dir = dataDir().string();
@@ -75,8 +74,7 @@ class AppKillTest : public testing_support::TestWorld {
   }
   // How many saves of "player" the log holds.
   size_t Saves() const {
-    const std::string log = ReadAll(dataDir() / "thimbleworth.log"),
-                      line = "保存存档: " + (dataDir() / "player").string();
+    const std::string log = ReadFile("thimbleworth.log"), line = "保存存档: " + (dataDir() / "player").string();
     size_t count = 0;
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
     return count;
@@ -86,7 +84,7 @@ class AppKillTest : public testing_support::TestWorld {
 
 TEST_F(AppKillTest, TheGameKilledWhileItAutoSavesLeavesAWholePlayer) {
   Install();
-  std::ofstream(dataDir() / "player", std::ios::binary) << kPlayed;
+  WriteFile("player", kPlayed);
   std::mt19937 random(1230);
   std::string before = kPlayed;
   std::set<std::string> seen{before};
@@ -101,14 +99,13 @@ TEST_F(AppKillTest, TheGameKilledWhileItAutoSavesLeavesAWholePlayer) {
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill; its log:\n"
-                                     << ReadAll(dataDir() / "thimbleworth.log");
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill; its log:\n" << ReadFile("thimbleworth.log");
 
-    const std::string now = ReadAll(dataDir() / "player");
+    const std::string now = ReadFile("player");
     if (now != before) {
       auto result = SaveDataHelper::LoadWithOutcome<SaveDataPlayer>("player");
       ASSERT_EQ(result.outcome, SaveLoadOutcome::Loaded) << "kill " << kill << ": " << result.failure << "\n" << now;
-      ASSERT_EQ(ReadAll(dataDir() / "player"), now) << "kill " << kill;
+      ASSERT_EQ(ReadFile("player"), now) << "kill " << kill;
     }
     for (const auto& entry : fs::directory_iterator(dataDir())) {
       const std::string name = entry.path().filename().string();
@@ -121,8 +118,7 @@ TEST_F(AppKillTest, TheGameKilledWhileItAutoSavesLeavesAWholePlayer) {
   }
   std::cout << kKills << " kills, " << Saves() << " saves of \"player\", " << seen.size() << " different records\n";
   EXPECT_GT(seen.size(), size_t(kKills / 2)) << "the game hardly saved between the kills";
-  EXPECT_EQ(ReadAll(dataDir() / "thimbleworth.log").find("[error]"), std::string::npos)
-      << ReadAll(dataDir() / "thimbleworth.log");
+  EXPECT_EQ(ReadFile("thimbleworth.log").find("[error]"), std::string::npos) << ReadFile("thimbleworth.log");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// A scene file built into a scene that is then made live and run for a frame: it builds or fails
-// with a ContentError, nothing else.
+// A scene file built into a scene: it builds or fails with a ContentError, nothing else.
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Platform/HeadlessRunner.h"
 #include "FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

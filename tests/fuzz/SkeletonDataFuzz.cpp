@@ -1,5 +1,4 @@
-// Skeleton data read from any text: it reads or fails with a ContentError, and what it reads can
-// be posed.
+// Skeleton data read from any text: it reads or fails with a ContentError, nothing else.
 #include "Engine/Core/Errors.h"
 #include "Engine/Skeleton/SkeletonDataReader.h"
 #include "FuzzWorld.h"

@@ -29,7 +29,6 @@
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
-#include "Runtime/Common/Utils.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Runtime/UI/UIManager.h"

@@ -26,8 +26,6 @@ namespace {
 
 using Quilmar::SaveDataHelper;
 
-constexpr const char* kNewGame = testing_support::kNewPlayer;
-
 class SaveDataPlayerTest : public testing_support::TestWorld {
  protected:
   std::shared_ptr<SaveDataPlayer> LoadText(const std::string& text) const {
@@ -74,7 +72,7 @@ std::shared_ptr<SaveDataPlayer> LongPlay() {
 
 TEST_F(SaveDataPlayerTest, NewGameIsWrittenAsTheNewGameText) {
   SaveDataHelper::Save(*SaveDataHelper::NewSave<SaveDataPlayer>(), "player");
-  EXPECT_EQ(ReadFile("player"), kNewGame);
+  EXPECT_EQ(ReadFile("player"), testing_support::kNewPlayer);
 }
 
 TEST_F(SaveDataPlayerTest, LongPlayReadsBackEqualAndWritesBackByteForByte) {
@@ -204,5 +202,5 @@ TEST_F(SaveDataPlayerTest, ResetKeepsTheRecordAndLeavesOldHoldersTheirCats) {
   EXPECT_EQ(heldCat->charPerSecond, speed);
   EXPECT_EQ(heldText->templateKeys.size(), 3u);
   SaveDataHelper::Save(*record, "player");
-  EXPECT_EQ(ReadFile("player"), kNewGame);
+  EXPECT_EQ(ReadFile("player"), testing_support::kNewPlayer);
 }

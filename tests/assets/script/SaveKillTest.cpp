@@ -9,9 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -76,10 +74,7 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewRecordWhole) {
     ASSERT_EQ(result.outcome, SaveLoadOutcome::Loaded) << "kill " << kill << ": " << result.failure;
     const long now = result.record->catCoins.convert_to<long>();
     ASSERT_GE(now, last) << "kill " << kill << ": an older record came back";
-    std::ifstream in(dataDir() / "player", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ASSERT_EQ(text.str(), textOf(now)) << "kill " << kill << ": not the whole record";
+    ASSERT_EQ(ReadFile("player"), textOf(now)) << "kill " << kill << ": not the whole record";
     last = now;
 
     for (const auto& entry : fs::directory_iterator(dataDir())) {

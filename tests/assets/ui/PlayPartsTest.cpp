@@ -79,8 +79,8 @@ TEST_F(PlayPartsTest, KeysTypeOnPressAndOnceForEachKeyASlideEnters) {
   Release();
   EXPECT_FALSE(Button("E")->isPointerDown()) << "the key a slide ended on lets go with the button";
   EXPECT_EQ(player().catCoins, 5);
-  // Each character floated from its own key: the last four labels were Q, W, E, R, then E again
-  // (a new frame for each, so the same key may float again).
+  // Each character floated from its own key: the newest label is the E of the slide back, from
+  // E's place (a new frame for each move, so the same key may float again).
   const auto floats = Floats();
   ASSERT_GE(floats.size(), 4u);
   EXPECT_EQ(floats.back(), "E");

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Audio/AudioController.h"
+#include "UI/Common/Script/UI_FloatText.h"
 #include "UI/HUD/Script/UI_HUD.h"
 #include "assets/ui/GameScreens.h"
 
@@ -24,7 +25,7 @@ class PlayScreenFlowTest : public screens_test::GameScreens {
   }
   // Floating texts still visible under the pool's root.
   static int FloatsShowing() {
-    auto* root = windows().gameObject()->Find("FloatTextPool");
+    engine::GameObject* root = UI_FloatText::poolRoot();
     if (!root) return 0;
     int count = 0;
     for (engine::Transform* child : root->transform()->children())
@@ -37,7 +38,7 @@ TEST_F(PlayScreenFlowTest, ANewGamePlayedThroughThePointerAndTheKeyboard) {
   StartGame();
   engine::Log::StartCapture();
   Click("UI_Mainmenu", "Panel/Buttons/StartGame");
-  auto* hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  hud = windows().GetWindow<UI_HUD>("UI_HUD");
   ASSERT_NE(hud, nullptr);
   ASSERT_TRUE(hud->showing());
   EXPECT_FALSE(windows().GetWindow("UI_Mainmenu")->showing());
@@ -73,7 +74,7 @@ TEST_F(PlayScreenFlowTest, ANewGamePlayedThroughThePointerAndTheKeyboard) {
   EXPECT_TRUE(hud->shopCat->activeInHierarchy());
 
   // A text owned through the record: the next character completes the empty text and draws it.
-  player().textTemplate->AddTemplate(*TextTemplateData::datas().Find("呼噜"));
+  Own("呼噜");
   Tap("D");
   EXPECT_EQ(player().catCoins, 12);
   ASSERT_EQ(player().textTemplate->template_, u"HULU");
@@ -90,11 +91,9 @@ TEST_F(PlayScreenFlowTest, ANewGamePlayedThroughThePointerAndTheKeyboard) {
   EXPECT_EQ(player().textTemplate->typingIndex, 0);
 
   // '☆' refreshes the cats.
-  auto cat = std::make_shared<::Cat>();
-  cat->SetUp(*CatData::datas().Find("阿橘"));
+  auto cat = Hire("阿橘");
   cat->energy = 0.0f;
   cat->hungry = 45.0f;
-  player().cats.push_back(cat);
   Frames(1);
   Tap("Star");
   EXPECT_NEAR(cat->energy, 10.0f, 0.1f) << "less the row's drain";

@@ -168,6 +168,7 @@ TEST_F(PlayScreenTest, ItemsActFromTheEndOfTheOpeningUntilTheHideBegins) {
   player().items.push_back(Item::CreateItem(*ItemData::datas().Find("机械键盘")));
   windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
   hud = windows().GetWindow<UI_HUD>("UI_HUD");
+  ASSERT_NE(hud, nullptr);
   EXPECT_TRUE(hud->showing());
   EXPECT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD) << "the opening is a tween: the items wait for its end";
   Frames(30);

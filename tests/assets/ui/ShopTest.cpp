@@ -94,9 +94,7 @@ TEST_F(ShopTest, ARecruitedCatIsOfferedForTrainingFromThenOn) {
   EXPECT_EQ(Names(shop().goods()), (std::vector<std::string>{"奶糖", "阿橘", "煤球"}));
 
   // Only a save can hold two cats of one kind: only the first is trained.
-  auto twin = std::make_shared<::Cat>();
-  twin->SetUp(*CatData::datas().Find("阿橘"));
-  player().cats.push_back(twin);
+  auto twin = Hire("阿橘");
   All(hud->GetShop_Cat())[0]->callback();
   EXPECT_EQ(cat->charPerSecond, 57.5f);
   EXPECT_EQ(twin->charPerSecond, 1.0f);
