@@ -2,10 +2,14 @@
 
 ENGINE_REGISTER(TextTemplate)
 
+void TextTemplate::Own(const std::shared_ptr<TextTemplateData>& data) {
+  _templates.push_back(data);
+  _wlTemplates.Add(data, static_cast<float>(5 * static_cast<int32_t>(data->template_.size())));
+}
+
 void TextTemplate::AddTemplate(const std::shared_ptr<TextTemplateData>& data) {
   templateKeys.push_back(data->name());
-  _templates.push_back(data);
-  _wlStale = true;
+  Own(data);
 }
 
 void TextTemplate::Done() {
@@ -13,12 +17,6 @@ void TextTemplate::Done() {
   if (_templates.empty()) {
     template_.clear();
     return;
-  }
-  if (_wlStale) {
-    _wlTemplates.Clear();
-    for (const auto& data : _templates)
-      _wlTemplates.Add(data, static_cast<float>(5 * static_cast<int32_t>(data->template_.size())));
-    _wlStale = false;
   }
   // Nothing comes back only if every owned text were empty; then there is nothing to type.
   const auto next = _wlTemplates.Get();
@@ -37,8 +35,7 @@ void TextTemplate::OnDeserialized() {
   if (!templateKeys.empty()) {
     const auto& table = TextTemplateData::datas();
     for (const auto& key : templateKeys)
-      if (const auto* data = table.Find(key)) _templates.push_back(*data);
-    _wlStale = true;
+      if (const auto* data = table.Find(key)) Own(*data);
   }
   if (typingIndex < 0 || static_cast<size_t>(typingIndex) > template_.size()) typingIndex = 0;
 }

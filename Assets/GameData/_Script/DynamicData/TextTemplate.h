@@ -23,11 +23,10 @@ class TextTemplate {
   std::vector<std::string> templateKeys;
 
  private:
-  std::vector<std::shared_ptr<TextTemplateData>> _templates;            // templateKeys that have an asset
-  Quilmar::WeightList<std::shared_ptr<TextTemplateData>> _wlTemplates;  // the draw's weights
-  // The weights follow from _templates alone, so they are refilled only after it changed; a busy
-  // play screen completes texts many times a second.
-  bool _wlStale = true;
+  std::vector<std::shared_ptr<TextTemplateData>> _templates;  // templateKeys that have an asset
+  // The draw's weights, kept with _templates: the list is keyed, so a text owned twice weighs once.
+  Quilmar::WeightList<std::shared_ptr<TextTemplateData>> _wlTemplates;
+  void Own(const std::shared_ptr<TextTemplateData>& data);
 
  public:
   std::u16string template_ = u"";  // "template" in files; empty when there is none
