@@ -167,29 +167,24 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svgText) {
 }
 
 bool Sprite::InitFromBytes(const std::string& source) {
-  SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-  if (!rw) return false;
   if (LooksLikeSvg(source)) {
-    if (auto declared = DeclaredSvgSize(source)) {
-      SDL_RWclose(rw);
-      naturalSize_ = *declared;
-      svg_ = source;
-      format_ = Format::Svg;
-      return true;
-    }
-    // Only the rasteriser knows the size: rasterised once at its own size to learn it.
-    SDL_Surface* natural = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
+    std::optional<glm::vec2> size = DeclaredSvgSize(source);
+    if (!size) {
+      // Only the rasteriser knows the size: rasterised once at its own size to learn it.
+      SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
+      SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+      if (rw) SDL_RWclose(rw);
+      if (natural && natural->w > 0 && natural->h > 0) size = glm::vec2(float(natural->w), float(natural->h));
       if (natural) SDL_FreeSurface(natural);
-      return false;
+      if (!size) return false;
     }
-    naturalSize_ = {float(natural->w), float(natural->h)};
-    SDL_FreeSurface(natural);
+    naturalSize_ = *size;
     svg_ = source;
     format_ = Format::Svg;
     return true;
   }
+  SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
+  if (!rw) return false;
   SDL_Surface* surface = IMG_Load_RW(rw, 1);
   if (!surface) return false;
   glm::vec2 size{float(surface->w), float(surface->h)};
