@@ -116,14 +116,7 @@ void ContentReader::ResolveReferences(GameObject* root, Scene* scene) {
       const ClassInfo* cls =
           componentClass.empty() ? (ref.type->cls ? ref.type->cls() : nullptr) : TypeRegistry::Find(componentClass);
       if (!cls) Fail(ref.where, "unknown component class in '" + ref.path + "'");
-      target = nullptr;
-      for (const auto& c : object->components()) {
-        const ClassInfo* actual = TypeRegistry::Find(std::type_index(typeid(*c)));
-        if (actual && actual->IsA(cls)) {
-          target = c.get();
-          break;
-        }
-      }
+      target = object->GetComponent(*cls);
       if (!target) Fail(ref.where, "'" + ref.path + "' has no " + cls->name);
     }
     try {

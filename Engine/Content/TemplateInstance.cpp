@@ -24,11 +24,7 @@ Component* OverrideTarget(GameObject* root, const std::string& target, const std
   if (!object) reader.Fail(where, "'" + path + "' names no object in the template '" + templateKey + "'");
   const ClassInfo* cls = TypeRegistry::Find(className);
   if (!cls || !cls->isComponent) reader.Fail(where, "'" + className + "' is not a component class");
-  for (const auto& owned : object->components()) {
-    Component* c = owned.get();
-    const ClassInfo* actual = TypeRegistry::Find(std::type_index(typeid(*c)));
-    if (c->alive() && actual && actual->IsA(cls)) return c;
-  }
+  if (Component* c = object->GetComponent(*cls)) return c;
   reader.Fail(where, "'" + object->path() + "' of the template '" + templateKey + "' has no " + cls->name);
 }
 

@@ -194,4 +194,13 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   target->roots_.push_back(root);
 }
 
+Component* GameObject::GetComponent(const ClassInfo& cls) const {
+  for (const auto& owned : components_) {
+    Component* c = owned.get();
+    const ClassInfo* actual = TypeRegistry::Find(std::type_index(typeid(*c)));
+    if (c->alive() && actual && actual->IsA(&cls)) return c;
+  }
+  return nullptr;
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ class GameObject final : public Object {
   // The first component that is a T (or derived from it), or nullptr.
   template <class T>
   T* GetComponent() const;
+  // The same for a class known by its registered description (content names it by name).
+  Component* GetComponent(const ClassInfo& cls) const;
   template <class T>
   void GetComponents(std::vector<T*>& out) const;
   template <class T>
