@@ -195,6 +195,22 @@ TEST_F(PlayPartsTest, OneFloatingTextStartsPerExactPositionUntilTheNextReset) {
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
+TEST_F(PlayPartsTest, WindowsOverThePlayScreenCoverItsFloatsAndTheFloatsCoverThePlayScreen) {
+  Play();
+  hud->TypeIn(glm::vec3(0.0f), u'Q');
+  hud->OnBtn_ShopCat();
+  Frames(1);
+  std::vector<std::string> order;
+  for (const engine::Canvas* canvas : engine::UISystem::Get().sortedCanvases())
+    order.push_back(canvas->gameObject()->name());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"UI", "LayerBase", "LayerFloat", "FloatTextPool", "LayerPop", "LayerTop"}));
+  EXPECT_EQ(windows().GetWindow("UI_HUD")->transform()->parent()->gameObject()->name(), "LayerBase");
+  for (const char* key : {"UI_Shop", "UI_Setting", "UI_Staff"})
+    EXPECT_EQ(windows().GetWindow(key)->transform()->parent()->gameObject()->name(), "LayerPop") << key;
+  EXPECT_EQ(windows().GetWindow("UI_Popup")->transform()->parent()->gameObject()->name(), "LayerTop");
+}
+
 TEST_F(PlayPartsTest, ACatRowTypesItsChargeFromItsPositionAndTiresAboutAUnitASecond) {
   Play();
   auto cat = Hire("阿橘");
