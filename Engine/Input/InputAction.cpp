@@ -4,7 +4,7 @@
 
 #include "Engine/Reflection/ClassBuilder.h"
 
-ENGINE_ENUM(engine::InputActionType, false, {"Button", 0}, {"Value", 1}, {"PassThrough", 2})
+ENGINE_ENUM(engine::InputActionType, false, {"Button", 0}, {"Value", 1}, {"PassThrough", 2}, {"Press", 3})
 
 namespace engine {
 
@@ -46,6 +46,11 @@ void InputAction::OnControl(InputControl control, bool down, const Emit& emit) {
   }
   if (nowPressed == pressed_) return;  // a second bound control changes nothing
   pressed_ = nowPressed;
+  if (type == InputActionType::Press) {
+    if (nowPressed) Report(InputActionPhase::Performed, 1.0f, emit);
+    if (enabled()) phase_ = InputActionPhase::Waiting;
+    return;
+  }
   if (nowPressed) {
     Report(InputActionPhase::Started, 1.0f, emit);
     if (enabled()) Report(InputActionPhase::Performed, 1.0f, emit);

@@ -14,6 +14,7 @@ enum class InputActionType {
   Button,       // press: started then performed; release: cancelled
   Value,        // the same for our button-like controls
   PassThrough,  // every change: performed (value 1 on press, 0 on release)
+  Press,        // press: performed; release: nothing (one callback per press, for "go back")
 };
 
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Cancelled };

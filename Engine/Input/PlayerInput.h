@@ -12,7 +12,8 @@ namespace engine {
 // A player's input: works on its own copy of an actions asset, with one current action map,
 // and reports every callback of every action of that map through onActionTriggered, in the
 // input phase of each frame (events in arrival order). A button action reports started then
-// performed on the press and cancelled on the release; disabling the player cancels what is
+// performed on the press and cancelled on the release, a press action performed on the press
+// alone; disabling the player cancels what is
 // in progress, except while the world is torn down, when nothing is reported. A subscriber
 // that throws is logged at error level; the other subscribers and the next callbacks run
 // normally.

@@ -83,4 +83,34 @@ TEST_F(MainMenuFlowTest, SettingsVolumeResetAndExitThroughThePointer) {
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
+TEST_F(MainMenuFlowTest, OneEscapeOverTheResetPopupClosesThePopupAlone) {
+  StartGame();
+  Click("UI_Mainmenu", "Panel/Buttons/Setting");
+  Click("UI_Setting", "Panel/Buttons/Reset");
+  auto* setting = windows().GetWindow<UI_Setting>("UI_Setting");
+  auto* popup = windows().GetWindow<UI_Popup>("UI_Popup");
+  ASSERT_TRUE(setting->showing() && popup->showing());
+  const std::string before =
+      engine::Serialize(*controller()->savePlayer, Quilmar::SaveDataHelper::SerializerSettings());
+
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(2);
+  engine::InputState::SimulateKey(engine::Key::Escape, false);
+  Frames(20);
+  EXPECT_FALSE(popup->showing());
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  EXPECT_TRUE(setting->showing()) << "the settings stay under it";
+  EXPECT_EQ(windows().stakeWindows.size(), 1u);
+  EXPECT_EQ(engine::Serialize(*controller()->savePlayer, Quilmar::SaveDataHelper::SerializerSettings()), before)
+      << "going back is no confirmation";
+
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(2);
+  engine::InputState::SimulateKey(engine::Key::Escape, false);
+  Frames(20);
+  EXPECT_FALSE(setting->showing()) << "the next press closes the next window";
+  EXPECT_TRUE(windows().GetWindow("UI_Mainmenu")->showing());
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
 }  // namespace

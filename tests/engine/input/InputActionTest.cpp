@@ -49,6 +49,24 @@ TEST(InputAction, PressGivesStartedThenPerformedAndReleaseGivesCancelled) {
   EXPECT_EQ(map.FindAction("Cancel")->phase(), P::Waiting);
 }
 
+TEST(InputAction, APressActionReportsEachPressOnceAsPerformedAndItsReleaseNotAtAll) {
+  InputActionMap map;
+  map.actions = {ButtonAction("Cancel", {"<Keyboard>/escape", "<Android>/back"}, InputActionType::Press)};
+  map.Enable();
+  Recorder r;
+  map.OnControl(InputControl::Of(Key::Escape), true, r.emit());
+  EXPECT_TRUE(map.FindAction("Cancel")->IsPressed());
+  map.OnControl(InputControl::Of(Key::AndroidBack), true, r.emit());  // already pressed: nothing
+  map.OnControl(InputControl::Of(Key::Escape), false, r.emit());
+  map.OnControl(InputControl::Of(Key::AndroidBack), false, r.emit());
+  EXPECT_FALSE(map.FindAction("Cancel")->IsPressed());
+  map.OnControl(InputControl::Of(Key::Escape), true, r.emit());
+  map.Disable(r.emit());  // held while the map goes: nothing is in progress to cancel
+  using C = std::vector<std::pair<std::string, P>>;
+  EXPECT_EQ(r.calls, (C{{"Cancel", P::Performed}, {"Cancel", P::Performed}}));
+  EXPECT_EQ(r.values, (std::vector<float>{1, 1}));
+}
+
 TEST(InputAction, DisablingAMapCancelsWhatIsInProgressAndSilencesIt) {
   InputActionMap map;
   map.actions = {ButtonAction("Cancel", {"<Keyboard>/escape"}),

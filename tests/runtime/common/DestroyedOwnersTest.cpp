@@ -68,8 +68,8 @@ TEST_F(DestroyedOwnersTest, CallbacksOfADestroyedOwnerAreNeverCalled) {
   button->onClick.Invoke();
   toggle->SetIsOn(!toggle->isOn());
   Frames(6);  // past the tweens' end
-  EXPECT_EQ(gHeard, (std::vector<std::string>{"kept cancel", "kept cancel", "kept cancel", "kept cancel", "kept click",
-                                              "kept click by lambda", "kept toggled", "kept tween", "kept moved"}));
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"kept cancel", "kept cancel", "kept click", "kept click by lambda",
+                                              "kept toggled", "kept tween", "kept moved"}));
   // Dropped rather than kept as dead entries.
   EXPECT_EQ(input->onTrigger.size(), 1u);
   EXPECT_EQ(button->onClick.listenerCount(), 2u);

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Input/PlayerInput.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Runtime/UI/UIManager.h"
@@ -49,6 +50,12 @@ class InputManagerTest : public testing_support::TestWorld {
     Quilmar::GameManager::Touch();
     input = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->inputManager.get();
     ASSERT_NE(input, nullptr);
+    // The dispatch is the same for every action; these cases press a button action, which
+    // reports all three phases ("Cancel" in the content reports its press alone).
+    auto* player = input->GetComponent<engine::PlayerInput>();
+    ASSERT_NE(player, nullptr);
+    for (auto& map : player->actions->maps)
+      if (engine::InputAction* cancel = map.FindAction("Cancel")) cancel->type = engine::InputActionType::Button;
     gCalls.clear();
   }
   void PressAndReleaseEscape() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Input/InputState.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
@@ -186,32 +187,34 @@ void ExpectClosing(ProbeWindow* w, int afterHideBefore) {
   EXPECT_EQ(w->afterHide, afterHideBefore);
 }
 
-TEST_F(UIWindowTest, CancelClosesTheTopWindowOnlyWithItsAnimation) {
+TEST_F(UIWindowTest, OneEscapeClosesTheTopWindowOnlyWithItsAnimation) {
   ProbeWindow *a = Get("A"), *b = Get("B");
   a->Show(false);
   b->Show(false);
-  // One press gives started and performed: each callback closes the window then on top.
+  // "Cancel" reports a press once and its release not at all: one window per press.
   engine::InputState::SimulateKey(engine::Key::Escape, true);
   Frames(1, 0.02f);
-  EXPECT_TRUE(ui->IsStackEmpty());
   ExpectClosing(b, 1);
-  ExpectClosing(a, 1);
-  Frames(10, 0.02f);  // 0.2 s after the press
-  EXPECT_FALSE(a->gameObject()->activeSelf());
-  EXPECT_FALSE(b->gameObject()->activeSelf());
-  EXPECT_EQ(a->afterHide, 2);
-  EXPECT_EQ(b->afterHide, 2);
-
-  a->Show(false);
-  b->Show(false);
-  engine::InputState::SimulateKey(engine::Key::Escape, false);  // cancelled: one callback
-  Frames(1, 0.02f);
-  ExpectClosing(b, 2);
   EXPECT_TRUE(a->showing());
   ASSERT_EQ(ui->stakeWindows.size(), 1u);
-  Frames(10, 0.02f);
+  engine::InputState::SimulateKey(engine::Key::Escape, false);
+  Frames(1, 0.02f);
+  EXPECT_TRUE(a->showing()) << "the release closes nothing";
+  Frames(10, 0.02f);  // 0.2 s after the press
   EXPECT_FALSE(b->gameObject()->activeSelf());
-  EXPECT_EQ(b->afterHide, 3);
+  EXPECT_EQ(b->afterHide, 2);
+
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1, 0.02f);
+  ExpectClosing(a, 1);
+  EXPECT_TRUE(ui->IsStackEmpty());
+  engine::InputState::SimulateKey(engine::Key::Escape, false);
+  Frames(1, 0.02f);
+  engine::InputState::SimulateKey(engine::Key::Escape, true);  // an empty stack: nothing to close
+  Frames(11, 0.02f);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_EQ(a->afterHide, 2);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
 TEST_F(UIWindowTest, CloseAllWindowsEmptiesTheStackAndAnimatesEveryClose) {
