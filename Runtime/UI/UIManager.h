@@ -29,6 +29,9 @@ class UIManager : public engine::Component {
   template <class T>
   T* GetWindow(const std::string& windowName);
   UIWindow* GetWindow(const std::string& windowName) { return GetWindow<UIWindow>(windowName); }
+  // The window of that key when it has been made, else nullptr; never makes one.
+  template <class T>
+  T* FindWindow(const std::string& windowName) const;
 
   // On top of the back stack, unless it stands there already.
   void PushToStack(UIWindow* window);
@@ -50,6 +53,12 @@ class UIManager : public engine::Component {
   // The copy made from the key's template, or nullptr; throws when the key has no template.
   engine::GameObject* MakeWindowObject(const std::string& windowName);
 };
+
+template <class T>
+T* UIManager::FindWindow(const std::string& windowName) const {
+  const auto* cached = dicWindows.Find(windowName);
+  return cached ? dynamic_cast<T*>(cached->get()) : nullptr;
+}
 
 template <class T>
 T* UIManager::GetWindow(const std::string& windowName) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Json/JsonSerializer.h"
+#include "GameData/_Script/DynamicData/Item.h"
 #include "Runtime/Common/SaveData.h"
 #include "UI/Common/Script/UI_Popup.h"
 #include "UI/Main/Script/UI_Mainmenu.h"
@@ -110,6 +111,52 @@ TEST_F(MainMenuFlowTest, OneEscapeOverTheResetPopupClosesThePopupAlone) {
   Frames(20);
   EXPECT_FALSE(setting->showing()) << "the next press closes the next window";
   EXPECT_TRUE(windows().GetWindow("UI_Mainmenu")->showing());
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+// Late in a game: every cat, text and item, fast cats and a full purse; the play screen's
+// timers mid-way and a completion sound just played as the player goes back to the menu.
+TEST_F(MainMenuFlowTest, AResetFromALateGameStartsTheNextPlayFromTheNewRecordAlone) {
+  Play();
+  for (const char* key : {"阿橘", "奶糖", "煤球"}) Hire(key)->charPerSecond = 600.0f;
+  for (int i = 0; i < 44; ++i) Own("呼噜");
+  for (const auto& [key, data] : ItemData::datas()) player().items.push_back(Item::CreateItem(*data));
+  player().catCoins = engine::BigInteger(1) << 100;
+  hud->RandomHint();
+  Frames(90);
+  ASSERT_EQ(hud->textHint->text(), UI_HUD::HINT_ALL_UNLOCKED);
+  ASSERT_TRUE(hud->shopCatHint->activeSelf());
+  const TextTemplate& text = *player().textTemplate;
+  for (char16_t ch : text.template_.substr(static_cast<size_t>(text.typingIndex))) hud->TypeIn(glm::vec3(0.0f), ch);
+  Press(ScreenPoint(Part("UI_HUD", "Desk/ExitToMain")));
+  ASSERT_GE(Playing("完成"), 1) << "a completion just sounded";
+  Release();
+  Frames(20);
+  ASSERT_FALSE(hud->gameObject()->activeSelf());
+  ASSERT_GT(hud->queuedCount(), 100u) << "the cats typed while the play screen closed";
+
+  Click("UI_Mainmenu", "Panel/Buttons/Setting");
+  Click("UI_Setting", "Panel/Buttons/Reset");
+  Click("UI_Popup", "Panel/Buttons/Button1");
+  EXPECT_EQ(hud->queuedCount(), 0u) << "the old cats' letters went with the old game";
+  Click("UI_Setting", "Panel/Buttons/Close");
+
+  // The first text of the new game, bought before the start, completes with the first letter.
+  Own("呼噜");
+  hud->TypeIn(glm::vec3(0.0f), u'Q');
+  engine::Log::StartCapture();
+  Press(ScreenPoint(Part("UI_Mainmenu", "Panel/Buttons/StartGame")));
+  Release();  // the click shows the play screen, and its first showing frame runs
+  ASSERT_TRUE(hud->showing());
+  EXPECT_EQ(PlayerSaves(), 1) << "the auto-save starts as on a first show";
+  EXPECT_NE(ReadFile("player").find("\"catCoins\":0,\"cats\":[]"), std::string::npos) << ReadFile("player");
+  EXPECT_EQ(player().catCoins, engine::BigInteger(2)) << "the letter and the empty text's worth, nothing else";
+  EXPECT_EQ(Playing("完成"), 1) << "the completion sound's cooldown starts afresh";
+  EXPECT_NE(hud->textHint->text(), UI_HUD::HINT_ALL_UNLOCKED) << "a hint line picked at once";
+  EXPECT_FALSE(hud->shopCatHint->activeSelf()) << "the badges checked at once";
+  EXPECT_FALSE(hud->shopCat->activeSelf());
+  EXPECT_FALSE(hud->shopTemplate->activeSelf());
+  EXPECT_EQ(player().time.hour, 6);
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 

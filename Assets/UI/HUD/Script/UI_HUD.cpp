@@ -114,6 +114,14 @@ float UI_HUD::GetCPS(const Cat& cat) {
   return v;
 }
 
+void UI_HUD::ForgetLastGame() {
+  _typeQueue.clear();
+  _autoSaveTimer = 0.0f;
+  _hintChangeTimer = 0.0f;
+  _shopBtnsCheckDelta = 0.0f;
+  _vfxCooldown = 0.0f;
+}
+
 void UI_HUD::Show(bool fx) {
   UIWindow::Show(fx);
   playerSave = Controller().savePlayer;

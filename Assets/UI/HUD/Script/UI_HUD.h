@@ -100,6 +100,10 @@ class UI_HUD : public Quilmar::UIWindow {
   // After the base hide, on every call: writes "player".
   void Hide(bool fx) override;
 
+  // The record was reset to a new game: the queued characters are dropped, and the hint,
+  // auto-save and badge timers and the completion sound's cooldown start again as on the
+  // first show, so that the next show plays the new game alone.
+  void ForgetLastGame();
   // A new hint line; reloads the hint timer.
   void RandomHint();
   void OnBtn_Setting();

@@ -7,6 +7,7 @@
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/UI_Popup.h"
+#include "UI/HUD/Script/UI_HUD.h"
 #include "UI/Main/Script/UI_Mainmenu.h"
 
 namespace {
@@ -63,7 +64,13 @@ void UI_Setting::OnBtn_ResetSave() {
   if (!popup) throw std::runtime_error("the window 'UI_Popup' is not a popup");
   popup->SetContent("重置存档", "是否要重置存档？所有数据将会被删除！并且无法恢复！");
   popup->SetButton(
-      "确认", [] { Controller().ResetPlayerSave(); }, "取消", nullptr);
+      "确认",
+      [] {
+        Controller().ResetPlayerSave();
+        // Letters the old cats typed while the play screen closed belong to the old game.
+        if (UI_HUD* hud = Windows().FindWindow<UI_HUD>("UI_HUD")) hud->ForgetLastGame();
+      },
+      "取消", nullptr);
   popup->Show();
 }
 
