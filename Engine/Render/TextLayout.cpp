@@ -1,5 +1,6 @@
 #include "Engine/Render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -46,11 +47,45 @@ bool TextLayout::Update(GlyphAtlas& atlas, std::string_view text, const TextPara
 void TextLayout::Layout(GlyphAtlas& atlas) {
   const TextParams& p = params_;
   RichText::Parse(text_, p.color, p.align, chars_, p.rich);
-  lines_.clear();
-  quads_.clear();
-  // Everything below is in screen pixels; the results are scaled back to local units last.
   const float ppu = p.pixelsPerUnit > 0 ? p.pixelsPerUnit : 1.0f;
   const int size = std::max(1, int(std::lround(p.fontSize * ppu)));
+  const int smallest =
+      p.minFontSize > 0 ? std::min(size, std::max(1, int(std::ceil(p.minFontSize * ppu - 1e-3f)))) : size;
+  // Whole pixel sizes only, so a shrinking label asks the atlas for a few sizes, not one a frame.
+  LayoutAt(atlas, size);
+  for (int smaller = size - 1; smaller >= smallest && !FitsRectangle(); --smaller) LayoutAt(atlas, smaller);
+  if (ppu != 1.0f) {
+    const float inv = 1.0f / ppu;
+    for (auto& q : quads_) q.rect = {q.rect.x * inv, q.rect.y * inv, q.rect.w * inv, q.rect.h * inv};
+    for (auto& l : lines_) l.width *= inv;
+    lineHeight_ *= inv;
+    preferredWidth_ *= inv;
+    preferredHeight_ *= inv;
+  }
+}
+
+// In screen pixels, before Layout scales the results back to local units.
+bool TextLayout::FitsRectangle() const {
+  constexpr float kSlack = 0.5f;
+  const float ppu = params_.pixelsPerUnit > 0 ? params_.pixelsPerUnit : 1.0f;
+  const float width = params_.width * ppu, height = params_.height * ppu;
+  // A line feed that ends the text starts no line that shows.
+  size_t shown = lines_.size();
+  while (shown > 1 && lines_[shown - 1].first == lines_[shown - 1].end) --shown;
+  if (height > 0 && lineHeight_ * float(shown) > height + kSlack) return false;
+  if (width > 0)
+    for (const Line& line : lines_)
+      if (line.width > width + kSlack) return false;
+  return true;
+}
+
+void TextLayout::LayoutAt(GlyphAtlas& atlas, int size) {
+  const TextParams& p = params_;
+  lines_.clear();
+  quads_.clear();
+  pixelSize_ = size;
+  // Everything below is in screen pixels; Layout scales the results back to local units.
+  const float ppu = p.pixelsPerUnit > 0 ? p.pixelsPerUnit : 1.0f;
   const float rectWidth = p.width * ppu, rectHeight = p.height * ppu;
   const Font::Metrics metrics = atlas.metrics(size);
   lineHeight_ = std::round(float(metrics.lineSkip) * p.lineSpacing);
@@ -142,15 +177,6 @@ void TextLayout::Layout(GlyphAtlas& atlas) {
                           chars_[i].color});
       x += float(advances_[i]);
     }
-  }
-
-  if (ppu != 1.0f) {
-    const float inv = 1.0f / ppu;
-    for (auto& q : quads_) q.rect = {q.rect.x * inv, q.rect.y * inv, q.rect.w * inv, q.rect.h * inv};
-    for (auto& l : lines_) l.width *= inv;
-    lineHeight_ *= inv;
-    preferredWidth_ *= inv;
-    preferredHeight_ *= inv;
   }
 }
 

@@ -26,6 +26,9 @@ struct TextParams {
   // fontSize × pixelsPerUnit pixels and placed on that pixel grid, so text stays sharp when
   // the label's transform scales local units to the screen by the same factor.
   float pixelsPerUnit = 1.0f;
+  // Below fontSize: text that overflows the rectangle (a line wider than it, or lines taller
+  // than it) is laid out a pixel smaller at a time until it fits or reaches this size.
+  float minFontSize = 0;
   friend bool operator==(const TextParams&, const TextParams&) = default;
 };
 
@@ -63,9 +66,13 @@ class TextLayout {
   float preferredWidth() const { return preferredWidth_; }
   float preferredHeight() const { return preferredHeight_; }
   float lineHeight() const { return lineHeight_; }
+  // The glyphs' size in screen pixels as laid out (below the set size when the text shrank).
+  int pixelSize() const { return pixelSize_; }
 
  private:
   void Layout(GlyphAtlas& atlas);
+  void LayoutAt(GlyphAtlas& atlas, int size);
+  bool FitsRectangle() const;
 
   std::string text_;
   TextParams params_;
@@ -78,6 +85,7 @@ class TextLayout {
   std::vector<Line> lines_;
   std::vector<Quad> quads_;
   float preferredWidth_ = 0, preferredHeight_ = 0, lineHeight_ = 0;
+  int pixelSize_ = 0;
 };
 
 }  // namespace engine

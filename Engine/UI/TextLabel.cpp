@@ -49,6 +49,7 @@ void TextLabel::UpdateLayout(GlyphAtlas& atlas, const Rect& local, float pixelsP
   const Color c = color * tint();
   p.color = Color(c.r, c.g, c.b, 1.0f);  // alpha comes in at drawing, so fades need no new layout
   p.lineSpacing = lineSpacing;
+  p.minFontSize = shrinkToFit ? fontSize * kSmallestFit : 0.0f;
   p.pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
   layout_.Update(atlas, text_, p);
 }
@@ -80,7 +81,8 @@ void TextLabel::Reflect(ClassBuilder<TextLabel>& b) {
       .Field("verticalAlignment", &TextLabel::verticalAlignment)
       .Field("wrap", &TextLabel::wrap)
       .Field("richText", &TextLabel::richText)
-      .Field("lineSpacing", &TextLabel::lineSpacing);
+      .Field("lineSpacing", &TextLabel::lineSpacing)
+      .Field("shrinkToFit", &TextLabel::shrinkToFit);
 }
 
 }  // namespace engine

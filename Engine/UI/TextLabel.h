@@ -26,6 +26,9 @@ class TextLabel : public Graphic {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
+  // Text that overflows the label's rect shrinks to fit it, down to 60 % of fontSize.
+  bool shrinkToFit = false;
+  static constexpr float kSmallestFit = 0.6f;
 
   TextLabel();
 

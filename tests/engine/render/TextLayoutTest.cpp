@@ -142,6 +142,78 @@ TEST_F(TextLayoutTest, WithoutWrapLinesRunPastTheRectangle) {
   EXPECT_EQ(layout.lines().size(), 1u);
 }
 
+TEST_F(TextLayoutTest, ShrinkingTextTakesTheLargestWholePixelSizeThatFitsItsRectangle) {
+  const float one = float(Advance(U'猫', kSize));  // a Chinese character's advance at full size
+  struct Case {
+    const char* name;
+    const char* text;
+    float width, height;
+    bool wrap;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"fits already", "猫猫猫", 4 * one, 2 * one, false, false},
+      {"one line too wide", "猫猫猫猫猫猫", 5 * one, 2 * one, false, true},
+      {"wrapped lines too tall", "猫猫猫猫猫猫", 5 * one, 1.3f * one, true, true},
+      {"a long word broken over too many lines", "271604.94/s", 3 * one, 1.3f * one, true, true},
+      {"no size fits: the smallest", "猫猫猫猫猫猫猫猫猫猫", 2 * one, 2 * one, false, true},
+  };
+  for (const Case& c : cases) {
+    TextParams p = Params(c.width, c.height);
+    p.wrap = c.wrap;
+    TextLayout plain, fitted;
+    plain.Update(atlas(), c.text, p);
+    p.minFontSize = kSize * 0.6f;
+    fitted.Update(atlas(), c.text, p);
+    if (!c.shrinks) {
+      EXPECT_EQ(fitted.pixelSize(), kSize) << c.name;
+      ASSERT_EQ(fitted.quads().size(), plain.quads().size()) << c.name;
+      for (size_t i = 0; i < plain.quads().size(); ++i) EXPECT_EQ(fitted.quads()[i].rect, plain.quads()[i].rect);
+      continue;
+    }
+    const int smallest = 20;  // 60 % of 32, rounded up to a whole pixel
+    ASSERT_LT(fitted.pixelSize(), kSize) << c.name;
+    ASSERT_GE(fitted.pixelSize(), smallest) << c.name;
+    auto fits = [&](const TextLayout& l) {
+      if (l.preferredHeight() > c.height + 0.5f) return false;
+      for (const auto& line : l.lines())
+        if (line.width > c.width + 0.5f) return false;
+      return true;
+    };
+    if (fitted.pixelSize() > smallest) {
+      EXPECT_TRUE(fits(fitted)) << c.name;
+    }
+    // One pixel larger would not have fitted.
+    TextParams larger = Params(c.width, c.height);
+    larger.wrap = c.wrap;
+    larger.fontSize = float(fitted.pixelSize() + 1);
+    TextLayout next;
+    next.Update(atlas(), c.text, larger);
+    EXPECT_FALSE(fits(next)) << c.name;
+    for (const auto& q : fitted.quads()) EXPECT_LE(q.rect.h, float(fitted.pixelSize()) * 1.5f) << c.name;
+  }
+  // Lines end in line feeds: the empty line after the last one takes no room.
+  TextLayout lines;
+  TextParams twoLines = Params(4 * one, 0);
+  lines.Update(atlas(), "猫\n猫", twoLines);
+  twoLines.height = lines.preferredHeight();
+  twoLines.minFontSize = kSize * 0.6f;
+  lines.Update(atlas(), "猫\n猫\n", twoLines);
+  EXPECT_EQ(lines.pixelSize(), kSize);
+  lines.Update(atlas(), "猫\n猫\n猫", twoLines);
+  EXPECT_LT(lines.pixelSize(), kSize);
+
+  // A shrunk label laid out once is not laid out again while nothing changes.
+  TextParams p = Params(2 * one, 2 * one);
+  p.wrap = false;
+  p.minFontSize = kSize * 0.6f;
+  TextLayout label;
+  EXPECT_TRUE(label.Update(atlas(), "猫猫猫", p));
+  const uint64_t lookups = atlas().hits() + atlas().misses();
+  EXPECT_FALSE(label.Update(atlas(), "猫猫猫", p));
+  EXPECT_EQ(atlas().hits() + atlas().misses(), lookups);
+}
+
 TEST_F(TextLayoutTest, UnchangedLabelIsNotLaidOutAgain) {
   TextLayout layout;
   TextParams p = Params(200, 50);
