@@ -163,6 +163,29 @@ TEST_F(PlayScreenTest, HintsFollowTheCatsAndTheCongratulationComesLast) {
   EXPECT_NE(std::find(UI_HUD::HINTS.begin(), UI_HUD::HINTS.end(), hud->textHint->text()), UI_HUD::HINTS.end());
 }
 
+TEST_F(PlayScreenTest, TheTiredCatsRibbonOffersTheStarOnlyWhileATextIsBeingTyped) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->energy = 0.0f;
+  Frames(1);
+  ASSERT_TRUE(hud->catStateHint->activeInHierarchy());
+  auto* ribbon = hud->catStateHint->Find("Label")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(ribbon->text(), "猫猫累了！从著作开模买个模板，☆就能打气") << "no text: the star only types";
+  Type(u"☆");
+  Frames(1);
+  EXPECT_EQ(cat->energy, 0.0f) << "with no text the star refreshes no cat, as the ribbon says";
+
+  Own("呼噜");
+  Type(u"Q");  // completes the empty text: a text is drawn
+  Frames(1);
+  ASSERT_FALSE(text().template_.empty());
+  EXPECT_EQ(ribbon->text(), "有猫猫累了或饿了，按☆打打气！");
+  Type(u"☆");
+  Frames(1);
+  EXPECT_GT(cat->energy, 0.0f);
+  EXPECT_EQ(ribbon->text(), "有猫猫累了或饿了，按☆打打气！");
+}
+
 TEST_F(PlayScreenTest, ItemsActFromTheEndOfTheOpeningUntilTheHideBegins) {
   StartGame();
   player().items.push_back(Item::CreateItem(*ItemData::datas().Find("机械键盘")));

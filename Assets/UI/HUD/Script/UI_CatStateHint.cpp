@@ -1,0 +1,22 @@
+#include "UI/HUD/Script/UI_CatStateHint.h"
+
+#include "GameData/_Script/DynamicData/TextTemplate.h"
+#include "Runtime/Core/GameManager.h"
+#include "Script/SaveDataPlayer.h"
+#include "Script/ThimbleworthProjectController.h"
+
+void UI_CatStateHint::Refresh() {
+  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
+  if (!controller) return;
+  const bool typing = !controller->savePlayer->textTemplate->template_.empty();
+  text->SetText(typing ? refreshHint : noTextHint);
+}
+
+void UI_CatStateHint::Reflect(engine::ClassBuilder<UI_CatStateHint>& b) {
+  b.Base<engine::Component>()
+      .Field("text", &UI_CatStateHint::text)
+      .Field("refreshHint", &UI_CatStateHint::refreshHint)
+      .Field("noTextHint", &UI_CatStateHint::noTextHint);
+}
+
+ENGINE_REGISTER(UI_CatStateHint)
