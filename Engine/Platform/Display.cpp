@@ -10,14 +10,16 @@ namespace engine {
 Display::Display() {
   World& world = World::current();
   renderHook_ = world.AddHook(FramePhase::Render, [this] {
-    if (!renderer_) return;
-    renderer_->BeginFrame();
-    renderer_->Clear(Color{0.93f, 0.90f, 0.84f, 1.0f});
+    Renderer* renderer = frameRenderer();
+    if (!renderer) return;
+    renderer->BeginFrame();
+    renderer->Clear(Color{0.93f, 0.90f, 0.84f, 1.0f});
   });
   presentHook_ = world.AddHook(FramePhase::Present, [this] {
-    if (!renderer_) return;
-    if (capture_) std::exchange(capture_, nullptr)(*renderer_);
-    renderer_->Present();
+    Renderer* renderer = frameRenderer();
+    if (!renderer) return;
+    if (capture_) std::exchange(capture_, nullptr)(*renderer);
+    renderer->Present();
   });
 }
 

@@ -64,15 +64,30 @@ int SdlRunner::Run(int frames) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
+    PaceDrawing(now);
     if (stats_) stats_->BeginFrame();
     world_.Step(dt);
     if (stats_) stats_->EndFrame();
     ++run;
-    // Without vsync, keep to about 60 frames per second rather than spin.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    WaitForNextFrame(now);
   }
   return run;
+}
+
+void SdlRunner::PaceDrawing(uint64_t now) {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  DrawPacer::Window state;
+  state.shown = !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+  state.focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+  const double seconds = static_cast<double>(now) / static_cast<double>(SDL_GetPerformanceFrequency());
+  world_.Service<Display>().SetDrawing(pacer_.ShouldDraw(state, seconds));
+}
+
+void SdlRunner::WaitForNextFrame(uint64_t start) const {
+  // Without vsync, or on a frame not drawn, keep to about 60 frames per second rather than spin.
+  const double spent =
+      static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
 }
 
 }  // namespace engine

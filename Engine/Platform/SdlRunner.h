@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "Engine/Platform/DrawPacer.h"
 
 struct SDL_Window;
 
@@ -9,7 +12,9 @@ class FrameStats;
 class World;
 
 // Runs a world in a real window: pumps SDL's events, steps the world with the measured frame
-// time, and ends when the window is closed or the game quits.
+// time, about 60 frames a second, and ends when the window is closed or the game quits. Every
+// frame runs; while nobody can see the window its frames are drawn rarely or not at all
+// (DrawPacer).
 class SdlRunner {
  public:
   explicit SdlRunner(World& world) : world_(world) {}
@@ -28,6 +33,12 @@ class SdlRunner {
   SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
   FrameStats* stats_ = nullptr;
+  DrawPacer pacer_;
+
+  // Tells the world's display whether the frame starting now is drawn.
+  void PaceDrawing(uint64_t now);
+  // Sleeps out the rest of a 1/60 s frame that began at `start` (vsync may have done it).
+  void WaitForNextFrame(uint64_t start) const;
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ UISystem::UISystem() {
   renderHook_ = world.AddHook(FramePhase::Render, [this] {
     UpdateLayout();
     const Display* display = World::current().FindService<Display>();
-    if (display && display->renderer()) Draw(*display->renderer());
+    if (Renderer* renderer = display ? display->frameRenderer() : nullptr) Draw(*renderer);
   });
   canvases_.reserve(16);
   sorted_.reserve(16);

@@ -17,7 +17,7 @@ class Transform;
 //   Input phase   layout pass, then the event system turns this frame's pointer events into
 //                 handler calls (EventSystem::Process)
 //   Render phase  layout pass again (after Update, tweens and LateUpdate), then, when the
-//                 Display has a renderer, every sorted canvas back to front
+//                 Display draws this frame, every sorted canvas back to front
 // The layout pass places every root canvas on the screen through its CanvasScaler, applies
 // content size fitters and layout groups and re-derives every active RectTransform's
 // localPosition, top down. Drawing walks each sorted canvas in child order (a parent before its

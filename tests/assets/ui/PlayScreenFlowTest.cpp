@@ -4,10 +4,17 @@
 #include <memory>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Platform/Display.h"
+#include "Engine/Render/Font.h"
+#include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Audio/AudioController.h"
+#include "Runtime/Common/SaveData.h"
 #include "UI/Common/Script/UI_FloatText.h"
 #include "UI/HUD/Script/UI_HUD.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
 #include "assets/ui/GameScreens.h"
 
 namespace {
@@ -111,6 +118,43 @@ TEST_F(PlayScreenFlowTest, ANewGamePlayedThroughThePointerAndTheKeyboard) {
   EXPECT_FALSE(hud->showing());
   EXPECT_EQ(Playing("闪耀舞台"), 1);
   EXPECT_EQ(Playing("星光"), 0);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+// A window nobody looks at skips its drawing, nothing else: ten seconds of a late game give the
+// same record, to the last letter, whether every frame is drawn or none.
+TEST_F(PlayScreenFlowTest, ALateGameRunsTheSameWithItsFramesDrawnOrNot) {
+  if (!engine::Font::Default()->valid()) GTEST_SKIP() << "no font for the game's texts on this machine";
+  const std::string late =
+      R"({"time":{"hour":4,"minute":30,"second":0.0,"normalize":0.1875},"catCoins":48211936,"cats":[)"
+      R"({"catKey":"阿橘","charPerSecond":300.0,"energy":12.0,"hungry":70.0,"charCharge":0.0,"charCount":1843022,"accuracy":0.0,"state":0},)"
+      R"({"catKey":"奶糖","charPerSecond":120.0,"energy":55.0,"hungry":3.0,"charCharge":0.0,"charCount":402115,"accuracy":0.0,"state":0}],)"
+      R"("items":[{"$type":"Item_Corrector, Thimbleworth","probability":0.1,"itemKey":"修正笔"},)"
+      R"({"$type":"Item_Keyboard, Thimbleworth","speedMul":0.1,"itemKey":"机械键盘"}],)"
+      R"("textTemplate":{"templateKeys":["呼噜","猫爪","咪咪"],"template":"","typingIndex":0},)"
+      R"("shopTextUnlocked":true,"shopCatUnlocked":true,"shopItemUnlocked":true})";
+  auto run = [&](bool drawing, uint64_t& presents) {
+    world.reset();
+    engine::Random::Seed(777);
+    world = std::make_unique<engine::World>();
+    auto renderer = std::make_unique<engine::HeadlessRenderer>(glm::ivec2(1280, 720));
+    engine::HeadlessRenderer* counted = renderer.get();
+    world->Service<engine::Display>().SetRenderer(std::move(renderer));
+    WriteFile("player", late);
+    StartGame();
+    world->Service<engine::Display>().SetDrawing(drawing);
+    windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+    Frames(600);
+    presents = counted->presents();
+    return engine::Serialize(*controller()->savePlayer, Quilmar::SaveDataHelper::SerializerSettings());
+  };
+  uint64_t drawn = 0, skipped = 0;
+  const std::string everyFrame = run(true, drawn);
+  const std::string noFrame = run(false, skipped);
+  EXPECT_EQ(drawn, 630u);
+  EXPECT_EQ(skipped, 30u) << "only the menu's frames before the switch";
+  EXPECT_NE(everyFrame, late) << "the game went on";
+  EXPECT_EQ(noFrame, everyFrame);
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 

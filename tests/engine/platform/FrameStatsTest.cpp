@@ -21,18 +21,19 @@ namespace {
 using FrameStatsTest = testing_support::TestWorld;
 
 struct Line {
-  double at = 0, mean = 0, max = 0;
+  double at = 0, mean = 0, max = 0, wallMean = 0, wallMax = 0;
   unsigned long long frames = 0;
 };
 
 std::vector<Line> ReadLines(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::vector<Line> lines;
-  std::string text, frames, mean, max;
+  std::string text, frames, mean, max, wallMean, wallMax;
   while (std::getline(in, text)) {
     Line line;
-    std::istringstream(text) >> line.at >> frames >> line.frames >> mean >> line.mean >> max >> line.max;
-    EXPECT_EQ(frames + mean + max, "framesmean_msmax_ms") << text;
+    std::istringstream(text) >> line.at >> frames >> line.frames >> mean >> line.mean >> max >> line.max >> wallMean >>
+        line.wallMean >> wallMax >> line.wallMax;
+    EXPECT_EQ(frames + mean + max + wallMean + wallMax, "framesmean_msmax_mswall_mean_mswall_max_ms") << text;
     lines.push_back(line);
   }
   return lines;
@@ -44,7 +45,7 @@ double ThreadCpu() {
   return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-TEST_F(FrameStatsTest, BusyFramesCountAndSleepingDoesNot) {
+TEST_F(FrameStatsTest, BusyFramesCountAndSleepingDoesNotButTheWallClockShowsBoth) {
   const auto path = dataDir() / "frames";
   {
     engine::FrameStats stats(path.string(), 0.0);  // a line per frame
@@ -69,8 +70,11 @@ TEST_F(FrameStatsTest, BusyFramesCountAndSleepingDoesNot) {
   ASSERT_EQ(lines.size(), 4u);
   for (const Line& line : lines) EXPECT_EQ(line.frames, 1u);
   EXPECT_LT(lines[1].max, 20.0) << "a wait is no CPU time";
+  EXPECT_GE(lines[1].wallMax, 29.0) << "but the frame took as long";
   EXPECT_GE(lines[3].max, 29.0);
+  EXPECT_GE(lines[3].wallMax, lines[3].max - 0.01);
   EXPECT_DOUBLE_EQ(lines[3].mean, lines[3].max);
+  EXPECT_DOUBLE_EQ(lines[1].wallMean, lines[1].wallMax);
 }
 
 TEST_F(FrameStatsTest, APeriodSumsItsFramesAndTheRestIsWrittenAtTheEnd) {

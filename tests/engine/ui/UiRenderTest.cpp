@@ -36,6 +36,35 @@ class UiRenderTest : public UiTest {
   HeadlessRenderer* renderer = nullptr;
 };
 
+TEST_F(UiRenderTest, AFrameNotDrawnDrawsAndPresentsNothingButACaptureWaitingIsDrawn) {
+  GameObject* canvas = RootCanvas("Canvas", 0);
+  Coloured("A", canvas, {10, 10}, {0, 0}, Color::FromRGBA8(0x100000FF));
+  Display& display = world->Service<Display>();
+  Frames(1);
+  ASSERT_EQ(renderer->presents(), 1u);
+  ASSERT_EQ(renderer->batches().size(), 1u);
+
+  display.SetDrawing(false);
+  Coloured("B", canvas, {10, 10}, {20, 0}, Color::FromRGBA8(0x200000FF));
+  Frames(3);
+  EXPECT_EQ(renderer->presents(), 1u);
+  EXPECT_EQ(QuadReds(), (std::vector<int>{0x10})) << "the last drawn frame's batches, untouched";
+  EXPECT_EQ(display.frameRenderer(), nullptr);
+  EXPECT_EQ(display.renderer(), renderer) << "still there to measure text with";
+
+  int captured = 0;
+  display.CaptureNextFrame([&](Renderer& r) { captured += &r == renderer ? 1 : 100; });
+  Frames(1);
+  EXPECT_EQ(captured, 1);
+  EXPECT_EQ(renderer->presents(), 2u);
+  EXPECT_EQ(QuadReds(), (std::vector<int>{0x10, 0x20}));
+  Frames(1);
+  EXPECT_EQ(renderer->presents(), 2u) << "not drawn again once taken";
+  display.SetDrawing(true);
+  Frames(1);
+  EXPECT_EQ(renderer->presents(), 3u);
+}
+
 TEST_F(UiRenderTest, CanvasesDrawBackToFrontAndScreenYPointsDown) {
   GameObject* top = RootCanvas("Top", 5);
   GameObject* bottom = RootCanvas("Bottom", 0);
