@@ -14,18 +14,25 @@ std::unique_ptr<AudioBackend>& Current() {
 
 AudioBackend& AudioSystem::Open(bool headless) {
   if (!headless) {
-    auto sdl = SdlAudioBackend::Create();
-    if (sdl) return Use(std::move(sdl));
-    Log::Error("No sound device; sounds are muted (headless audio)");
+    std::string why;
+    if (auto sdl = SdlAudioBackend::Create(why)) return Use(std::move(sdl));
+    // Said once; the game plays on as it does without a window.
+    Log::Info("No sound device was found, so the game plays without sound (" + why + ")");
+    return Install(std::make_unique<HeadlessAudioBackend>());
   }
   return Use(std::make_unique<HeadlessAudioBackend>());
 }
 
 AudioBackend& AudioSystem::Use(std::unique_ptr<AudioBackend> backend) {
+  AudioBackend& installed = Install(std::move(backend));
+  Log::Info(std::string("Audio backend: ") + installed.name());
+  return installed;
+}
+
+AudioBackend& AudioSystem::Install(std::unique_ptr<AudioBackend> backend) {
   auto& current = Current();
   if (current) current->StopAll();
   current = std::move(backend);
-  Log::Info(std::string("Audio backend: ") + current->name());
   return *current;
 }
 

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// The process's sound output. The app opens it once (SDL unless headless; a device that fails to
-// open logs and falls back to headless); anything asked of it before that gets the headless
-// backend, which is what tests use.
+// The process's sound output. The app opens it once (SDL unless headless; without a sound
+// device it says so in one line and plays silent); anything asked of it before that gets the
+// headless backend, which is what tests use.
 class AudioSystem {
  public:
   // Opens the SDL backend, or the headless one when `headless` is set or SDL fails.
@@ -22,6 +22,9 @@ class AudioSystem {
   static void Update(float deltaTime);
   // Re-applies every playing voice's gain; a no-op while nothing is open.
   static void RefreshGains();
+
+ private:
+  static AudioBackend& Install(std::unique_ptr<AudioBackend> backend);
 };
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixerGroup.h"
@@ -13,15 +16,42 @@
 namespace engine {
 namespace {
 constexpr int kInitialChannels = 32;
-}
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create() {
+// On a machine without sound the audio libraries list every card and server they failed to
+// reach on standard error; the game says once what it means, so for the time of the search
+// their output goes nowhere.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create(std::string& why) {
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Error(std::string("Audio: SDL audio cannot start: ") + SDL_GetError());
+    why = SDL_GetError();
     return nullptr;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Error(std::string("Audio: the sound device cannot be opened: ") + Mix_GetError());
+    why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -15,8 +15,9 @@ namespace engine {
 // when all are busy. A channel's volume cannot amplify, so gains above 1 play at full volume.
 class SdlAudioBackend : public AudioBackend {
  public:
-  // Opens the device; nothing (with the reason logged) when it cannot.
-  static std::unique_ptr<SdlAudioBackend> Create();
+  // Opens the device; nothing, with the reason in `why`, when it cannot. What the sound
+  // libraries print while they look for a device is kept off standard error.
+  static std::unique_ptr<SdlAudioBackend> Create(std::string& why);
   ~SdlAudioBackend() override;
 
   const char* name() const override { return "SDL_mixer"; }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/SdlAudioBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -18,8 +19,9 @@ class SdlAudio : public ::testing::Test {
   void SetUp() override {
     Log::StartCapture();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    backend = SdlAudioBackend::Create();
-    if (!backend) GTEST_SKIP() << "no SDL dummy audio driver";
+    std::string why;
+    backend = SdlAudioBackend::Create(why);
+    if (!backend) GTEST_SKIP() << "no SDL dummy audio driver: " << why;
   }
   void TearDown() override {
     backend.reset();
@@ -53,6 +55,29 @@ TEST_F(SdlAudio, ChannelsGrowWhenAllAreBusyAndStopFreesThem) {
 TEST_F(SdlAudio, AClipWithoutAFileOrAnUndecodableOnePlaysNothing) {
   EXPECT_EQ(backend->Play({std::make_shared<AudioClip>("memory", 1.0f), false, 1.0f, nullptr}), 0u);
   EXPECT_EQ(backend->Play({nullptr, false, 1.0f, nullptr}), 0u);
+}
+
+// Without a sound card the ALSA library prints a screenful while SDL looks for one; the player
+// reads one line of the game's instead.
+TEST(SdlAudioWithoutADevice, TheGameSaysOnceThatItPlaysWithoutSoundAndTheLibrariesSayNothing) {
+  Log::StartCapture();
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CONFIG_PATH", "/nonexistent/asound.conf", 1);  // no card, on any machine
+  testing::internal::CaptureStderr();
+  AudioBackend& backend = AudioSystem::Open(false);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  const std::string name = backend.name();
+  AudioSystem::Close();
+  unsetenv("ALSA_CONFIG_PATH");
+  unsetenv("SDL_AUDIODRIVER");
+  if (name != "headless") GTEST_SKIP() << "this machine opened a sound device all the same";
+  EXPECT_EQ(printed.find("ALSA"), std::string::npos) << printed;
+  int lines = 0;
+  for (const auto& line : Log::Captured()) lines += line.text.find("sound") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Log::Contains("No sound device was found, so the game plays without sound", LogLevel::Info));
+  EXPECT_FALSE(Log::HasErrors());
+  Log::StopCapture();
 }
 
 }  // namespace
