@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
     if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-    if (seconds > 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency) >= seconds)
+    if (seconds > 0 &&
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency) >= seconds)
       running = false;
   }
   SDL_DestroyTexture(texture);
