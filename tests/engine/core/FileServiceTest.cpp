@@ -60,16 +60,24 @@ TEST_F(FileServiceTest, CopyToNewNeverOverwrites) {
 TEST_F(FileServiceTest, PrepareDataFolderPrefersTheCommandLineThenTheEnvironment) {
   const char* saved = std::getenv("THIMBLEWORTH_DATA_DIR");
   const std::string previous = saved ? saved : "";
+  // Asking for the per-user folder makes it, so it is asked only when it is the one used.
+  int asked = 0;
+  auto perUser = [&]() -> std::optional<fs::path> {
+    ++asked;
+    return dataDir() / "user";
+  };
   ::setenv("THIMBLEWORTH_DATA_DIR", (dataDir() / "env").c_str(), 1);
-  EXPECT_EQ(engine::FileService::PrepareDataFolder(dataDir() / "given" / "deep", dataDir() / "user"),
+  EXPECT_EQ(engine::FileService::PrepareDataFolder(dataDir() / "given" / "deep", perUser),
             dataDir() / "given" / "deep");
   EXPECT_TRUE(fs::is_directory(dataDir() / "given" / "deep"));
-  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, dataDir() / "user"), dataDir() / "env");
+  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, perUser), dataDir() / "env");
+  EXPECT_EQ(asked, 0);
   ::unsetenv("THIMBLEWORTH_DATA_DIR");
-  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, dataDir() / "user"), dataDir() / "user");
+  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, perUser), dataDir() / "user");
+  EXPECT_EQ(asked, 1);
 
   disk.WriteDurably(dataDir() / "plain", "x");
-  EXPECT_THROW(engine::FileService::PrepareDataFolder(dataDir() / "plain", std::nullopt), std::system_error);
+  EXPECT_THROW(engine::FileService::PrepareDataFolder(dataDir() / "plain", nullptr), std::system_error);
   if (saved) ::setenv("THIMBLEWORTH_DATA_DIR", previous.c_str(), 1);
 }
 
