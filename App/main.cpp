@@ -208,6 +208,7 @@ void ShowInWindow(engine::World& world, engine::SdlRunner* open, const std::stri
 int FolderInUse(const Options& options, engine::World& world, const std::filesystem::path& dataDir) {
   const std::string words = "这个存档文件夹正在被另一个运行中的游戏使用，请先关闭那个游戏再打开：\n" + dataDir.string();
   engine::Log::Error("存档文件夹正在被另一个运行中的游戏使用，本次启动没有写入任何存档: " + dataDir.string());
+  engine::Log::SetFile("");  // that line is all this start adds to the folder
   std::cerr << "thimbleworth: the data folder " << dataDir.string()
             << " is in use by another running game; quit that one first, or give this one another --data-dir\n";
   if (!options.headless) ShowInWindow(world, nullptr, words);

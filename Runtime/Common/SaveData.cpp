@@ -90,12 +90,12 @@ bool SaveDataHelper::KeepUnreadable(const fs::path& path, std::string& failure, 
     throw std::system_error(std::make_error_code(std::errc::file_exists), "every name for a copy is taken");
   } catch (const std::system_error& e) {
     error = e.code();
-    failure += std::string("; no copy of it could be kept: ") + e.what();
+    failure += std::string(" (and no copy of it could be kept: ") + e.what() + ")";
   } catch (const std::exception& e) {
     error = std::make_error_code(std::errc::io_error);
-    failure += std::string("; no copy of it could be kept: ") + e.what();
+    failure += std::string(" (and no copy of it could be kept: ") + e.what() + ")";
   }
-  engine::Log::Error(failure);
+  engine::Log::Error("no copy of " + path.string() + " could be kept, so it stays as it is");
   return false;
 }
 

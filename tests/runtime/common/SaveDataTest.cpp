@@ -236,7 +236,7 @@ TEST_F(SaveDataStore, AnUnreadableFileWhoseCopyCannotBeKeptIsACopyFailureAndStay
     EXPECT_EQ(result.error, refused);
     EXPECT_EQ(result.failure.rfind(path + ": ", 0), 0u) << result.failure;
     EXPECT_NE(result.failure.find("no copy of it could be kept"), std::string::npos) << result.failure;
-    EXPECT_TRUE(Log::Contains(result.failure, LogLevel::Error)) << LogText();
+    EXPECT_TRUE(Log::Contains("no copy of " + path + " could be kept", LogLevel::Error)) << LogText();
     EXPECT_FALSE(Log::Contains("新建存档", LogLevel::Info)) << LogText();
     EXPECT_THROW(SaveDataHelper::Load<SaveTestPlayer>("player"), std::system_error);
 

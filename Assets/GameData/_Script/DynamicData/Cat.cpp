@@ -1,5 +1,6 @@
 #include "GameData/_Script/DynamicData/Cat.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "Engine/Content/AssetCatalogue.h"
@@ -64,7 +65,9 @@ uint32_t Cat::TakeLetters() {
   if (!(charCharge <= kMaxCharge)) {
     if (!_excessReported) {
       _excessReported = true;
-      engine::Log::Error("Cat '" + catKey + "': a charge of " + std::to_string(charCharge) + " is more than " +
+      char charge[32];
+      const auto end = std::to_chars(charge, charge + sizeof charge, charCharge).ptr;
+      engine::Log::Error("Cat '" + catKey + "': a charge of " + std::string(charge, end) + " is more than " +
                          std::to_string(kMaxLettersPerStep) + " letters in one step; the rest is dropped");
     }
     charCharge = kMaxCharge;
