@@ -43,6 +43,9 @@ class DataFolderLockRunTest : public testing_support::TestWorld {
 
 TEST_F(DataFolderLockRunTest, ASecondGameOnTheFolderWritesNothingAndSaysSoWhileTheFirstPlaysOn) {
   WriteFile("player", kPlayed);
+  // What killed runs left in the middle of a save; the game that holds the folder removes them.
+  WriteFile("player.saving", "{");
+  WriteFile("setting.saving-12345", "{");
   AppProcess::Options playing;
   playing.args = {"--headless", "--real-time", "--window", "UI_HUD", "--data-dir", dataDir().string()};
   AppProcess first(playing);
@@ -51,6 +54,10 @@ TEST_F(DataFolderLockRunTest, ASecondGameOnTheFolderWritesNothingAndSaysSoWhileT
   // later, so the log is still till then.
   const std::string saved = "保存存档: " + (dataDir() / "player").string() + "\n";
   ASSERT_TRUE(AppProcess::WaitFor(Log(), saved + "[info] " + saved)) << ReadAll(Log());
+  EXPECT_FALSE(fs::exists(dataDir() / "player.saving"));
+  EXPECT_FALSE(fs::exists(dataDir() / "setting.saving-12345"));
+  // One that looks like the first game's save in progress: a second start must leave it.
+  WriteFile("player.saving-1", "{");
 
   for (const bool windowed : {false, true}) {
     SCOPED_TRACE(windowed ? "in a window" : "headless");

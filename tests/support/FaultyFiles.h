@@ -12,7 +12,8 @@ namespace testing_support {
 // The disk, except that a test may make the rename of a save fail (as a crash between writing
 // the temporary file and putting it in place would), make reading one path fail as a bad sector
 // or a refused permission would, refuse every new write as a folder that cannot be written or a
-// full disk would, or find the data folder's lock held by another game.
+// full disk would, keep only half of each new file while saying it kept it whole (a disk that
+// lies), or find the data folder's lock held by another game.
 class FaultyFiles : public engine::DiskFileService {
  public:
   std::function<void(const std::filesystem::path& temporary)> beforeReplace;
@@ -20,6 +21,7 @@ class FaultyFiles : public engine::DiskFileService {
   // Every write fails with this error. A full disk (no_space_on_device) first takes half of the
   // text, as a real one takes what fits; any other error writes nothing.
   std::optional<std::errc> refuseWrites;
+  bool newFilesComeBackShort = false;
   bool lockInUse = false;
 
   void Replace(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -46,7 +48,7 @@ class FaultyFiles : public engine::DiskFileService {
       if (!DiskFileService::CreateDurably(path, text.substr(0, text.size() / 2))) return false;
     }
     Refuse(path);
-    return DiskFileService::CreateDurably(path, text);
+    return DiskFileService::CreateDurably(path, newFilesComeBackShort ? text.substr(0, text.size() / 2) : text);
   }
   engine::FileLock Lock(const std::filesystem::path& path) override {
     if (!lockInUse) return DiskFileService::Lock(path);

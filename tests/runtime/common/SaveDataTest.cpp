@@ -244,6 +244,12 @@ TEST_F(SaveDataStore, AnUnreadableFileWhoseCopyCannotBeKeptIsACopyFailureAndStay
     EXPECT_TRUE(FilesStartingWith("player.").empty()) << "no part of a copy is left";
     files->refuseWrites.reset();
   }
+
+  // A disk that says the copy is whole when it is not: the copy is read back and found short.
+  files->newFilesComeBackShort = true;
+  auto result = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+  EXPECT_EQ(result.outcome, Quilmar::SaveLoadOutcome::CopyFailed) << result.failure;
+  EXPECT_TRUE(FilesStartingWith("player.").empty());
 }
 
 TEST_F(SaveDataStore, CopiesOfUnreadableFilesAreStampedAndNeverOverwritten) {
