@@ -37,6 +37,7 @@ int QuitSignals::Take() {
 bool QuitSignals::Answer() {
   const int signal = Take();
   if (signal == 0) return false;
+  if (Application::IsQuitRequested()) return true;  // already on its way out, saved or not
   Log::Info(std::string("asked to quit by SIG") + sigabbrev_np(signal) + "[" + std::to_string(signal) + "]");
   Application::RequestQuit(false);
   return true;

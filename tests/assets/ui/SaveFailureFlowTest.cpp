@@ -30,7 +30,8 @@ constexpr const char* kPlayed =
     R"("textTemplate":{"templateKeys":["呼噜"],"template":"HULU","typingIndex":1},"shopTextUnlocked":true,)"
     R"("shopCatUnlocked":true,"shopItemUnlocked":false})";
 constexpr const char* kToldFull = "无法保存进度：磁盘空间不足。\n进度仍保留在游戏中，稍后会再次尝试保存。";
-constexpr const char* kToldRefused = "无法保存进度：没有写入存档文件夹的权限。\n进度仍保留在游戏中，稍后会再次尝试保存。";
+constexpr const char* kToldRefused =
+    "无法保存进度：没有写入存档文件夹的权限。\n进度仍保留在游戏中，稍后会再次尝试保存。";
 constexpr int kNoticeFrames = 9 * 60;  // shown 8 s, faded in half a second
 
 class SaveFailureFlowTest : public screens_test::GameScreens {
@@ -94,7 +95,8 @@ TEST_F(SaveFailureFlowTest, AFullDiskAtTheFirstPlayScreenRequestOpensItAndTellsT
   player().catCoins += 1000;
   files->refuseWrites.reset();
   Click("UI_HUD", "Desk/ExitToMain");
-  EXPECT_EQ(Quilmar::SaveDataHelper::LoadWithOutcome<SaveDataPlayer>("player").outcome, Quilmar::SaveLoadOutcome::Loaded);
+  EXPECT_EQ(Quilmar::SaveDataHelper::LoadWithOutcome<SaveDataPlayer>("player").outcome,
+            Quilmar::SaveLoadOutcome::Loaded);
   EXPECT_NE(ReadFile("player").find("\"catCoins\":1777"), std::string::npos) << ReadFile("player");
   files->refuseWrites = std::errc::permission_denied;
   Click("UI_Mainmenu", "Panel/Buttons/Setting");
@@ -132,7 +134,8 @@ TEST_F(SaveFailureFlowTest, TheExitButtonWithAFailedSaveAsksToTryAgainOrQuitAnyw
   EXPECT_FALSE(Application::IsQuitRequested()) << "the player is asked first";
   ASSERT_TRUE(Popup().showing());
   EXPECT_EQ(Popup().textTitle->text(), "保存失败");
-  EXPECT_EQ(Popup().textContex->text(), "无法保存进度：没有写入存档文件夹的权限。\n现在退出，上次保存之后的进度会丢失。");
+  EXPECT_EQ(Popup().textContex->text(),
+            "无法保存进度：没有写入存档文件夹的权限。\n现在退出，上次保存之后的进度会丢失。");
   EXPECT_EQ(Popup().textButton1->text(), "重试");
   EXPECT_EQ(Popup().textButton2->text(), "仍然退出");
   EXPECT_EQ(Told(), "") << "the question tells it; no notice as well";
@@ -193,7 +196,8 @@ TEST_F(SaveFailureFlowTest, ADataFolderTakenAwayWhilePlayingIsMadeAgainAtTheNext
   player().catCoins = 999;
   fs::remove_all(dataDir());
   Click("UI_HUD", "Desk/ExitToMain");
-  EXPECT_EQ(Quilmar::SaveDataHelper::LoadWithOutcome<SaveDataPlayer>("player").outcome, Quilmar::SaveLoadOutcome::Loaded);
+  EXPECT_EQ(Quilmar::SaveDataHelper::LoadWithOutcome<SaveDataPlayer>("player").outcome,
+            Quilmar::SaveLoadOutcome::Loaded);
   EXPECT_NE(ReadFile("player").find("\"catCoins\":999"), std::string::npos) << ReadFile("player");
   EXPECT_EQ(Told(), "") << "the save went through";
   EXPECT_TRUE(engine::Log::Contains("made again: " + dataDir().string(), engine::LogLevel::Error)) << LogText();

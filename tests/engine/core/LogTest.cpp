@@ -30,14 +30,21 @@ TEST_F(LogFileTest, AFullDiskSilencesTheLogOnlyUntilItTakesLinesAgain) {
   fs::create_symlink("/dev/full", file);
   Log::ReopenFile();
   Log::Info("lost two");
-  Log::Error("lost three");
-  // Space again.
+  // Space again: the very next line goes in.
   fs::remove(file);
-  Log::Info("four");
-  Log::Info("five");
+  Log::Info("three");
   EXPECT_EQ(testing_support::ReadAll(dataDir() / "kept.log"), "[info] one\n");
-  EXPECT_EQ(testing_support::ReadAll(file),
-            "[error] 2 lines of the log could not be written here\n[info] four\n[info] five\n");
+  EXPECT_EQ(testing_support::ReadAll(file), "[error] 1 line of the log could not be written here\n[info] three\n");
+
+  // Lines lost while the file could not even be opened count too.
+  fs::remove(file);
+  fs::create_directory(file);
+  Log::ReopenFile();
+  Log::Info("lost four");
+  Log::Error("lost five");
+  fs::remove(file);
+  Log::Info("six");
+  EXPECT_EQ(testing_support::ReadAll(file), "[error] 2 lines of the log could not be written here\n[info] six\n");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class MessageScreenTest : public testing_support::TestWorld {
       MessageScreen::Draw(*renderer, message);
       SDL_LockSurface(surface);
       for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         bool any = false;
         for (int x = 0; x < surface->w; ++x) {
           const uint32_t p = row[x];
