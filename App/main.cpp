@@ -1,14 +1,17 @@
 // Thimbleworth: parses the command line, boots the engine with the first scene, runs the loop.
-#include <SDL.h>
-
+#include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/SceneManager.h"
+#include "Engine/Content/Template.h"
 #include "Engine/Core/FileService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -18,6 +21,8 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/FrameStats.h"
 #include "Engine/Platform/HeadlessRunner.h"
+#include "Engine/Platform/MessageScreen.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Engine/Platform/SdlRunner.h"
 #include "Engine/Platform/SdlVibration.h"
 #include "Engine/Platform/SoftwareScreen.h"
@@ -33,6 +38,25 @@ namespace {
 constexpr const char* kFirstScene = "Main";
 
 constexpr const char* kPlayScreen = "UI_HUD";
+constexpr const char* kLockFile = "thimbleworth.lock";
+constexpr const char* kLogFile = "thimbleworth.log";
+
+// Exit statuses.
+constexpr int kDone = 0;
+constexpr int kFailed = 1;  // the run could not start or go on, or its last save failed
+constexpr int kUsage = 2;   // the command line asks for something that cannot be
+constexpr int kGoOn = -1;   // (the command line is fine: run)
+
+struct Options {
+  bool headless = false;
+  int frames = -1;  // -1: until quit
+  std::filesystem::path dataDir;
+  std::string font;
+  std::string window;
+  std::string screenshot;
+  std::string frameStats;
+  bool realTime = false;
+};
 
 void OpenWindow(const std::string& window) {
   if (window.empty()) return;
@@ -84,8 +108,9 @@ void PrintHelp() {
   std::cout << "Thimbleworth " << engine::Application::version() << "\n"
             << "Usage: thimbleworth [options]\n"
             << "  --headless        run without a window or sound device (frames of 1/60 s)\n"
-            << "  --frames N        run N frames, then quit as closing the window does\n"
-            << "  --data-dir DIR    folder for saves and the log (or THIMBLEWORTH_DATA_DIR)\n"
+            << "  --frames N        run N frames (1 to 2147483647), then quit as closing the window does\n"
+            << "  --data-dir DIR    folder for saves and the log (or THIMBLEWORTH_DATA_DIR); one\n"
+            << "                    running game per folder\n"
             << "  --font FILE       font file for all text (or THIMBLEWORTH_FONT)\n"
             << "  --window KEY      also open the window of that key at start (e.g. UI_Staff);\n"
             << "                    UI_HUD starts the game as the menu's start button does\n"
@@ -93,128 +118,192 @@ void PrintHelp() {
             << "                    (headless too: then drawn in software at 1280x720)\n"
             << "  --real-time       with --headless: frames of 1/60 s paced to the wall clock\n"
             << "  --frame-stats FILE  every 10 s append the frames' CPU time (mean, max) to FILE\n"
-            << "  --help            show this help\n";
+            << "  --help            show this help\n"
+            << "SIGTERM, SIGINT and SIGHUP quit as closing the window does (the game saves first).\n";
 }
 
-}  // namespace
+// A whole number from 1 to INT_MAX, nothing else (no sign, no blanks, no leading garbage).
+std::optional<int> FrameCount(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
+}
 
-int main(int argc, char** argv) {
-  bool headless = false;
-  int frames = -1;
-  std::filesystem::path dataDir;
-  std::string font;
-  std::string window;
-  std::string screenshot;
-  std::string frameStats;
-  bool realTime = false;
+int ParseCommandLine(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::string {
+    auto value = [&](const char* name) -> std::optional<std::string> {
       if (i + 1 >= argc) {
         std::cerr << "thimbleworth: " << name << " needs a value\n";
-        std::exit(2);
+        return std::nullopt;
       }
-      return argv[++i];
+      return std::string(argv[++i]);
     };
     if (arg == "--help" || arg == "-h") {
       PrintHelp();
-      return 0;
+      return kDone;
     } else if (arg == "--headless") {
-      headless = true;
-    } else if (arg == "--frames") {
-      const std::string v = value("--frames");
-      char* end = nullptr;
-      const long n = std::strtol(v.c_str(), &end, 10);
-      if (!end || *end || n < 0) {
-        std::cerr << "thimbleworth: --frames needs a whole number, not '" << v << "'\n";
-        return 2;
-      }
-      frames = static_cast<int>(n);
-    } else if (arg == "--data-dir") {
-      dataDir = value("--data-dir");
-    } else if (arg == "--font") {
-      font = value("--font");
-    } else if (arg == "--window") {
-      window = value("--window");
-    } else if (arg == "--screenshot") {
-      screenshot = value("--screenshot");
-    } else if (arg == "--frame-stats") {
-      frameStats = value("--frame-stats");
+      options.headless = true;
     } else if (arg == "--real-time") {
-      realTime = true;
+      options.realTime = true;
+    } else if (arg == "--frames") {
+      const auto v = value("--frames");
+      if (!v) return kUsage;
+      const auto n = FrameCount(*v);
+      if (!n) {
+        std::cerr << "thimbleworth: --frames needs a whole number from 1 to " << INT_MAX << ", not '" << *v << "'\n";
+        return kUsage;
+      }
+      options.frames = *n;
+    } else if (arg == "--data-dir") {
+      const auto v = value("--data-dir");
+      if (!v) return kUsage;
+      if (v->empty()) {
+        std::cerr << "thimbleworth: --data-dir needs a folder, not an empty name\n";
+        return kUsage;
+      }
+      options.dataDir = *v;
+    } else if (arg == "--font" || arg == "--window" || arg == "--screenshot" || arg == "--frame-stats") {
+      const auto v = value(arg.c_str());
+      if (!v) return kUsage;
+      std::string& field = arg == "--font"         ? options.font
+                           : arg == "--window"     ? options.window
+                           : arg == "--screenshot" ? options.screenshot
+                                                   : options.frameStats;
+      field = *v;
     } else {
       std::cerr << "thimbleworth: unknown option '" << arg << "' (see --help)\n";
-      return 2;
+      return kUsage;
     }
   }
-
-  if (!screenshot.empty() && frames < 1) {
+  if (!options.screenshot.empty() && options.frames < 1) {
     std::cerr << "thimbleworth: --screenshot needs --frames N (at least 1)\n";
-    return 2;
+    return kUsage;
   }
+  return kGoOn;
+}
 
+// A key of the catalogue whose template is a window.
+bool IsWindowKey(const std::string& key) {
+  auto templ = engine::AssetCatalogue::LoadAsset<engine::Template>(key);
+  return templ && templ->root() && templ->root()->GetComponent<Quilmar::UIWindow>();
+}
+
+// A window of the game's own showing `words` until the player closes it (nothing without a
+// display: the words have gone to standard error already).
+void ShowInWindow(engine::World& world, engine::SdlRunner* open, const std::string& words) {
+  std::unique_ptr<engine::SdlRunner> own;
+  if (!open) {
+    own = std::make_unique<engine::SdlRunner>(world);
+    if (!own->Open("Thimbleworth", 1280, 720)) return;
+    open = own.get();
+  }
+  if (engine::Renderer* renderer = world.Service<engine::Display>().renderer())
+    engine::MessageScreen::ShowUntilDismissed(*renderer, words);
+}
+
+// Another game holds the folder: tell the player and touch nothing there but the log.
+int FolderInUse(const Options& options, engine::World& world, const std::filesystem::path& dataDir) {
+  const std::string words = "这个存档文件夹正在被另一个运行中的游戏使用，请先关闭那个游戏再打开：\n" + dataDir.string();
+  engine::Log::Error("存档文件夹正在被另一个运行中的游戏使用，本次启动没有写入任何存档: " + dataDir.string());
+  engine::Log::SetFile("");  // that line is all this start adds to the folder
+  std::cerr << "thimbleworth: the data folder " << dataDir.string()
+            << " is in use by another running game; quit that one first, or give this one another --data-dir\n";
+  if (!options.headless) ShowInWindow(world, nullptr, words);
+  return kFailed;
+}
+
+template <class Runner>
+int BootAndFinish(Runner& runner, const Options& options, bool& saved) {
+  const int run =
+      BootAndRun(runner, options.window, options.frames < 0 && options.headless ? INT32_MAX : options.frames,
+                 options.screenshot, saved);
+  // The end of a --frames run quits as closing the window does: the game saves first.
+  if (!engine::Application::IsQuitRequested()) engine::Application::RequestQuit(false);
+  return run;
+}
+
+int RunGame(const Options& options) {
+  engine::World world;
+  if (!options.window.empty() && !IsWindowKey(options.window)) {
+    std::cerr << "thimbleworth: --window " << options.window << ": no window has that key (see --help)\n";
+    return kUsage;
+  }
+  std::filesystem::path dataDir;
   try {
-    dataDir = engine::FileService::PrepareDataFolder(dataDir, engine::Application::UserDataFolder());
+    dataDir =
+        engine::FileService::PrepareDataFolder(options.dataDir, [] { return engine::Application::UserDataFolder(); });
   } catch (const std::system_error& e) {
     std::cerr << "thimbleworth: " << e.what() << "\n";
-    return 1;
+    return kFailed;
   }
   engine::Paths::SetPersistentDataPath(dataDir);
-  engine::Log::SetFile((dataDir / "thimbleworth.log").string());
+  // Held until the run ends, through the quit's saves.
+  const engine::FileLock lock = engine::FileService::current().Lock(dataDir / kLockFile);
+  engine::Log::SetFile((dataDir / kLogFile).string());
+  if (lock.status() == engine::FileLock::Status::InUse) return FolderInUse(options, world, dataDir);
+  if (lock.held())
+    engine::FileService::current().RemoveUnfinishedWrites(dataDir);
+  else
+    engine::Log::Error("cannot lock the data folder, so a second game on it would go unnoticed: " + lock.failure());
   engine::Random::Seed(static_cast<uint32_t>(std::time(nullptr)));
-  if (!font.empty()) engine::Font::SetOverridePath(font);
+  if (!options.font.empty()) engine::Font::SetOverridePath(options.font);
 
   std::unique_ptr<engine::FrameStats> stats;
-  if (!frameStats.empty()) {
-    stats = std::make_unique<engine::FrameStats>(frameStats);
+  if (!options.frameStats.empty()) {
+    stats = std::make_unique<engine::FrameStats>(options.frameStats);
     if (!stats->valid()) {
-      std::cerr << "thimbleworth: cannot write the frame statistics to " << frameStats << "\n";
-      return 1;
+      std::cerr << "thimbleworth: cannot write the frame statistics to " << options.frameStats << "\n";
+      return kFailed;
     }
   }
 
   int run = 0;
   bool saved = false;
-  bool answered = true;
-  {
-    engine::World world;
-    engine::AudioSystem::Open(headless);
-    if (!headless) engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
-    // The end of a --frames run quits as closing the window does: the game saves first.
-    auto finish = [&] {
-      if (!engine::Application::IsQuitRequested()) answered = engine::Application::RequestQuit();
-    };
-    if (headless) {
-      std::unique_ptr<engine::SoftwareScreen> screen;
-      if (!screenshot.empty()) {
-        screen = std::make_unique<engine::SoftwareScreen>(world, 1280, 720);
-        if (!screen->valid()) return 1;
-      }
-      engine::HeadlessRunner runner(world);
-      runner.SetFrameStats(stats.get());
-      runner.SetRealTime(realTime);
-      run = BootAndRun(runner, window, frames < 0 ? INT32_MAX : frames, screenshot, saved);
-      finish();
-    } else {
-      engine::SdlRunner runner(world);
-      if (!runner.Open("Thimbleworth", 1280, 720)) return 1;
-      runner.SetFrameStats(stats.get());
-      run = BootAndRun(runner, window, frames, screenshot, saved);
-      finish();
-      if (!engine::Application::failure().empty() &&
-          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thimbleworth", engine::Application::failure().c_str(),
-                                   static_cast<SDL_Window*>(runner.window())) != 0)
-        engine::Log::Error(std::string("cannot show the message box: ") + SDL_GetError());
+  engine::AudioSystem::Open(options.headless);
+  if (options.headless) {
+    std::unique_ptr<engine::SoftwareScreen> screen;
+    if (!options.screenshot.empty()) {
+      screen = std::make_unique<engine::SoftwareScreen>(world, 1280, 720);
+      if (!screen->valid()) return kFailed;
     }
+    engine::HeadlessRunner runner(world);
+    runner.SetFrameStats(stats.get());
+    runner.SetRealTime(options.realTime);
+    run = BootAndFinish(runner, options, saved);
+  } else {
+    engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
+    engine::SdlRunner runner(world);
+    if (!runner.Open("Thimbleworth", 1280, 720)) {
+      std::cerr << "thimbleworth: cannot open the game's window: " << runner.failure()
+                << ". Start it with --headless to run without a window.\n";
+      return kFailed;
+    }
+    engine::Application::SetAttended(true);
+    runner.SetFrameStats(stats.get());
+    run = BootAndFinish(runner, options, saved);
+    if (!engine::Application::failure().empty()) ShowInWindow(world, &runner, engine::Application::failure());
   }
+  const bool failed = engine::Application::endsInError();
+  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
+  if (!options.screenshot.empty() && !saved) {
+    std::cerr << "thimbleworth: no screenshot was written to " << options.screenshot << "\n";
+    return kFailed;
+  }
+  return failed ? kFailed : kDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const int status = ParseCommandLine(argc, argv, options); status != kGoOn) return status;
+  engine::QuitSignals::Install();
+  const int status = RunGame(options);
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
-  const bool failed = !engine::Application::failure().empty() || !answered;
-  engine::Log::Info("quit after " + std::to_string(run) + " frames" + (failed ? " (failed)" : ""));
   engine::Log::SetFile("");
-  if (!screenshot.empty() && !saved) {
-    std::cerr << "thimbleworth: no screenshot was written to " << screenshot << "\n";
-    return 1;
-  }
-  return failed ? 1 : 0;
+  return status;
 }

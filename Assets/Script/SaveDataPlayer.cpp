@@ -30,7 +30,14 @@ void Mend(float& value, float fallback, const std::string& field) {
 }
 
 // A cat's speed and states go back to those of a freshly hired cat of its kind; its counters to 0.
+// A charge no step could type (a cat types at most Cat::kMaxLettersPerStep a step, and what it
+// saves is under 1 plus a step's worth) goes back to 0 too.
 void MendCat(Cat& cat, const std::string& where) {
+  if (cat.charCharge >= static_cast<float>(Cat::kMaxLettersPerStep)) {
+    engine::Log::Error("player: " + where + ".charCharge was " + FloatText(cat.charCharge) +
+                       " in the file, more than a cat types in a step; it is now 0");
+    cat.charCharge = 0.0f;
+  }
   const bool broken = !std::isfinite(cat.charPerSecond) || !std::isfinite(cat.energy) || !std::isfinite(cat.hungry) ||
                       !std::isfinite(cat.charCharge) || !std::isfinite(cat.accuracy);
   if (!broken) return;

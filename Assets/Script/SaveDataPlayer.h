@@ -18,8 +18,9 @@
 //
 // After reading, the record always has its lists and its text state: a file that lacks them or
 // holds null gets empty ones, null cats and items are dropped, and a float that is not finite
-// (a hand-edited file) is put back to the value a fresh cat or item would have, with a logged
-// error naming the field.
+// (a hand-edited file) is put back to the value a fresh cat or item would have, as is a cat's
+// charge of Cat::kMaxLettersPerStep or more, each with a logged error naming the field. Cats and
+// items whose key names no data are kept as they are.
 class SaveDataPlayer : public Quilmar::ISaveData {
  public:
   HMSTime time;

@@ -1,6 +1,7 @@
 #include "Engine/Core/DiskFileService.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,24 @@ class Descriptor {
   int fd_;
 };
 
+// Writes the whole text, flushes it to the disk and closes: a full disk may only say so at the
+// flush or the close.
+void WriteAll(Descriptor& file, const fs::path& path, const std::string& text) {
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(file.get(), data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write", path, errno);
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fsync(file.get()) != 0) Fail("cannot write", path, errno);
+  if (file.Close() != 0) Fail("cannot write", path, errno);
+}
+
 }  // namespace
 
 FileReadResult DiskFileService::Read(const fs::path& path) {
@@ -77,22 +96,27 @@ bool DiskFileService::IsFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-void DiskFileService::WriteDurably(const fs::path& path, const std::string& text) {
+void DiskFileService::WriteDurably(const fs::path& path, const std::string& text, std::optional<fs::perms> mode) {
   Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.get() < 0) Fail("cannot create", path, errno);
-  const char* data = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(file.get(), data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write", path, errno);
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
+  // Exactly the mode asked for, whatever the process's umask.
+  if (mode && ::fchmod(file.get(), static_cast<mode_t>(*mode) & 07777) != 0) Fail("cannot create", path, errno);
+  WriteAll(file, path, text);
+}
+
+bool DiskFileService::CreateDurably(const fs::path& path, const std::string& text) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.get() < 0) {
+    if (errno == EEXIST) return false;
+    Fail("cannot create", path, errno);
   }
-  if (::fsync(file.get()) != 0) Fail("cannot write", path, errno);
-  if (file.Close() != 0) Fail("cannot write", path, errno);
+  try {
+    WriteAll(file, path, text);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+  return true;
 }
 
 void DiskFileService::Replace(const fs::path& from, const fs::path& to) {
@@ -103,18 +127,40 @@ void DiskFileService::Replace(const fs::path& from, const fs::path& to) {
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-bool DiskFileService::CopyToNew(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  if (fs::copy_file(from, to, fs::copy_options::none, error)) return true;
-  if (error == std::errc::file_exists) return false;
-  throw std::system_error(error, "cannot copy " + from.string() + " to " + to.string());
-}
-
 void DiskFileService::Remove(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return;
   fs::remove(path, error);
   if (error) throw std::system_error(error, "cannot remove " + path.string());
+}
+
+bool DiskFileService::MakeFolder(const fs::path& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return false;
+  const bool made = fs::create_directories(path, error);
+  if (error) throw std::system_error(error, "cannot make the folder " + path.string());
+  return made;
+}
+
+FileLock DiskFileService::Lock(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // A lock file left in a folder that can no longer be written still locks when read only.
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const std::error_code error(errno, std::generic_category());
+    return FileLock(FileLock::Status::Failed, -1, error, "cannot open " + path.string() + ": " + error.message());
+  }
+  int r;
+  do {
+    r = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r == 0) return FileLock(FileLock::Status::Held, fd);
+  const int cause = errno;
+  ::close(fd);
+  const std::error_code error(cause, std::generic_category());
+  if (cause == EWOULDBLOCK)
+    return FileLock(FileLock::Status::InUse, -1, error, path.string() + " is locked by another process");
+  return FileLock(FileLock::Status::Failed, -1, error, "cannot lock " + path.string() + ": " + error.message());
 }
 
 }  // namespace engine

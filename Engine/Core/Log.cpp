@@ -1,20 +1,70 @@
 #include "Engine/Core/Log.h"
 
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 
 namespace engine {
 namespace {
 struct LogState {
-  std::ofstream file;
+  std::string path;
+  int file = -1;
+  uint64_t lost = 0;  // lines the file did not take since the last one it took
   bool echo = true;
   bool capturing = false;
   std::vector<Log::Line> captured;
+  std::string scratch;
 };
 LogState& State() {
   static LogState state;
   return state;
+}
+
+void CloseFile(LogState& s) {
+  if (s.file >= 0) ::close(s.file);
+  s.file = -1;
+}
+
+bool WriteWhole(int fd, const std::string& text) {
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// One line into the file, opening it first when it is not open; a failure closes it, so the
+// next line opens it again.
+void WriteToFile(LogState& s, const std::string& line) {
+  if (s.path.empty()) return;
+  if (s.file < 0) s.file = ::open(s.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (s.file < 0) {
+    ++s.lost;
+    return;
+  }
+  if (s.lost > 0) {
+    const std::string note = "[error] " + std::to_string(s.lost) + " line" + (s.lost == 1 ? "" : "s") +
+                             " of the log could not be written here\n";
+    if (!WriteWhole(s.file, note)) {
+      ++s.lost;
+      CloseFile(s);
+      return;
+    }
+    s.lost = 0;
+  }
+  if (!WriteWhole(s.file, line)) {
+    ++s.lost;
+    CloseFile(s);
+  }
 }
 }  // namespace
 
@@ -28,13 +78,11 @@ void Log::Error(std::string_view message) {
 void Log::Write(LogLevel level, std::string_view message) {
   auto& s = State();
   const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
-  if (s.echo) {
-    std::cerr << tag << message << '\n';
-  }
-  if (s.file.is_open()) {
-    s.file << tag << message << '\n';
-    s.file.flush();
-  }
+  s.scratch.assign(tag);
+  s.scratch.append(message);
+  s.scratch.push_back('\n');
+  if (s.echo) std::cerr << s.scratch << std::flush;
+  WriteToFile(s, s.scratch);
   if (s.capturing) {
     s.captured.push_back({level, std::string(message)});
   }
@@ -42,8 +90,13 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetFile(const std::string& path) {
   auto& s = State();
-  if (s.file.is_open()) s.file.close();
-  if (!path.empty()) s.file.open(path, std::ios::app);
+  CloseFile(s);
+  s.path = path;
+  s.lost = 0;
+}
+
+void Log::ReopenFile() {
+  CloseFile(State());
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 bool gQuit = false;
+bool gAttended = false;
+bool gError = false;
 std::string gFailure;
 
 // Per world, so a handler that reaches into the world's objects never outlives them.
-struct QuitHandler {
-  std::function<void()> answer;
+struct QuitHandlerSlot {
+  Application::QuitHandler answer;
 };
 }  // namespace
 
@@ -26,43 +28,67 @@ bool Application::IsQuitRequested() {
 }
 void Application::ResetQuitRequest() {
   gQuit = false;
+  gError = false;
+  gAttended = false;
   gFailure.clear();
 }
 
-bool Application::RequestQuit() {
-  bool answered = true;
+bool Application::RequestQuit(bool mayAsk) {
+  bool ends = true;
   if (World::exists()) {
-    if (auto* handler = World::current().FindService<QuitHandler>(); handler && handler->answer) {
-      answered = false;
+    if (auto* handler = World::current().FindService<QuitHandlerSlot>(); handler && handler->answer) {
+      bool answered = false;
       const auto answer = handler->answer;  // the handler may replace itself
       World::Guarded("answering the request to quit", [&] {
-        answer();
+        ends = answer(mayAsk && gAttended);
         answered = true;
       });
+      if (!answered) {
+        gError = true;
+        ends = true;
+      }
     }
   }
-  Quit();
-  return answered;
+  if (ends) Quit();
+  return ends;
 }
 
-void Application::SetQuitHandler(std::function<void()> handler) {
-  World::current().Service<QuitHandler>().answer = std::move(handler);
+void Application::SetQuitHandler(QuitHandler handler) {
+  World::current().Service<QuitHandlerSlot>().answer = std::move(handler);
+}
+
+void Application::SetAttended(bool attended) {
+  gAttended = attended;
+}
+bool Application::attended() {
+  return gAttended;
+}
+
+void Application::QuitWithError(const std::string& reason) {
+  Log::Error(reason);
+  gError = true;
+  Quit();
 }
 
 void Application::Fail(const std::string& reason) {
   Log::Error(reason);
   if (gFailure.empty()) gFailure = reason;
+  gError = true;
   Quit();
 }
 
 const std::string& Application::failure() {
   return gFailure;
 }
+bool Application::endsInError() {
+  return gError;
+}
 std::string Application::version() {
   return THIMBLEWORTH_VERSION;
 }
 
 std::optional<std::filesystem::path> Application::UserDataFolder() {
+  // SDL makes the folder when it answers.
   char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth");
   if (!pref) return std::nullopt;
   std::filesystem::path path(pref);

@@ -9,25 +9,39 @@ namespace engine {
 // The running application: quitting, its version and opening web addresses.
 class Application {
  public:
-  // Asks the loop to end after the current frame, exactly as closing the window does.
+  // Asks the loop to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();
-  // Clears the quit request and a recorded failure (tests, between worlds).
+  // Clears the quit request, a recorded failure or error and the attended flag (tests, between
+  // worlds).
   static void ResetQuitRequest();
 
-  // Something outside the game asks it to end: the window is being closed, or a --frames run
-  // has run its frames. The current world's quit handler answers first (the game saves there),
-  // then the loop ends as with Quit(). A failing handler is logged and the loop ends all the
-  // same; the result says whether the handler went through.
-  static bool RequestQuit();
+  // Something outside the game asks it to end: the window is being closed, a quit signal came
+  // (SIGTERM, SIGINT, SIGHUP), or a --frames run has run its frames. The current world's quit
+  // handler answers first (the game saves there): true lets the loop end as with Quit(); false
+  // keeps the game running (it asked the player, who may still quit). `mayAsk`: the request
+  // comes from the player at the window (its close button), so the handler may ask back when
+  // someone is there to answer (attended()); a signal or the end of a run never asks. A failing
+  // handler is logged and the run ends in error. The result says whether the loop ends.
+  static bool RequestQuit(bool mayAsk = false);
   // What answers RequestQuit in the current world; it goes with that world.
-  static void SetQuitHandler(std::function<void()> handler);
+  using QuitHandler = std::function<bool(bool mayAsk)>;
+  static void SetQuitHandler(QuitHandler handler);
 
+  // A player sits at a window and can answer a question (the windowed app); false headless.
+  static void SetAttended(bool attended);
+  static bool attended();
+
+  // Ends the run in error without anything to show: logs `reason`, quits, and the app exits
+  // with a failure status (a save that failed at the quit).
+  static void QuitWithError(const std::string& reason);
   // Ends the run because it cannot go on: logs `reason` as an error, quits without asking the
-  // quit handler (nothing is saved), and the app then reports it and exits with a failure.
+  // quit handler (nothing is saved), and the app then shows the reason and exits with a failure.
   static void Fail(const std::string& reason);
   // The reason given to Fail, or "" while nothing failed.
   static const std::string& failure();
+  // Fail or QuitWithError was called: the run ends with a failure status.
+  static bool endsInError();
   // The application's version string ("0.1.0").
   static std::string version();
   // The platform's per-user folder for the app's data (SDL_GetPrefPath), none when the

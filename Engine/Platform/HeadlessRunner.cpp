@@ -7,6 +7,7 @@
 #include "Engine/Input/SdlInputAdapter.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/FrameStats.h"
+#include "Engine/Platform/QuitSignals.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void HeadlessRunner::RunFrame(float frameTime) {
 int HeadlessRunner::Run(int frames, float frameTime) {
   int run = 0;
   while (run < frames && !Application::IsQuitRequested()) {
+    if (QuitSignals::Answer() && Application::IsQuitRequested()) break;
     RunFrame(frameTime);
     ++run;
   }

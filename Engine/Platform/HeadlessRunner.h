@@ -13,7 +13,8 @@ class HeadlessRunner {
   static constexpr float kReferenceFrameTime = 1.0f / 60.0f;
   explicit HeadlessRunner(World& world) : world_(world) {}
   void RunFrame(float frameTime = kReferenceFrameTime);
-  // Runs `frames` frames, or until a quit request; returns the number of frames run.
+  // Runs `frames` frames, or until a quit request (a quit signal among them); returns the
+  // number of frames run.
   int Run(int frames, float frameTime = kReferenceFrameTime);
 
   // Each frame measured into `stats` (not owned; nullptr: none).

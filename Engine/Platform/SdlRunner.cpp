@@ -8,6 +8,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/FrameStats.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/SdlRenderer.h"
 
 namespace engine {
@@ -18,22 +19,43 @@ SdlRunner::~SdlRunner() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+// SDL falls back to a driver that shows nothing when there is no display; a game nobody can see
+// would run until killed. Those drivers are used only when asked for by name.
+std::string MissingDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return "no video driver started";
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && SDL_strcasecmp(asked, driver) == 0) return "";
+  return "there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY name none)";
+}
+}  // namespace
+
 bool SdlRunner::Open(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+    failure_ = std::string("cannot start the video system: ") + SDL_GetError();
+    Log::Error(failure_);
     return false;
   }
   sdlStarted_ = true;
+  if (failure_ = MissingDisplay(); !failure_.empty()) {
+    Log::Error(failure_);
+    return false;
+  }
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
-    Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+    failure_ = std::string("cannot open the window: ") + SDL_GetError();
+    Log::Error(failure_);
     return false;
   }
   window_ = window;
   auto renderer = SdlRenderer::ForWindow(window);
   if (!renderer) {
-    Log::Error("cannot create a renderer for the window");
+    failure_ = "cannot create a renderer for the window";
+    Log::Error(failure_);
     return false;
   }
   int w = width, h = height;
@@ -52,7 +74,8 @@ int SdlRunner::Run(int frames) {
     BeginInputFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT && !Application::IsQuitRequested()) Application::RequestQuit();
+      // The window's close button: the player is there, so the game may ask back.
+      if (event.type == SDL_QUIT && !Application::IsQuitRequested()) Application::RequestQuit(true);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         int w = event.window.data1, h = event.window.data2;
         if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &w, &h);
@@ -60,6 +83,7 @@ int SdlRunner::Run(int frames) {
       }
       TranslateSdlEvent(&event);
     }
+    QuitSignals::Answer();
     if (Application::IsQuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);

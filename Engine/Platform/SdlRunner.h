@@ -19,9 +19,12 @@ class SdlRunner {
  public:
   explicit SdlRunner(World& world) : world_(world) {}
   ~SdlRunner();
-  // Opens the window (resizable) and its renderer; false with a logged error when it cannot.
+  // Opens the window (resizable) and its renderer; false with a logged error when it cannot
+  // (failure() says why), a missing display included.
   bool Open(const std::string& title, int width, int height);
-  // Runs until quit, or `frames` frames when frames >= 0; returns the number of frames run.
+  const std::string& failure() const { return failure_; }
+  // Runs until quit, or `frames` frames when frames >= 0; returns the number of frames run. The
+  // window's close asks the game to quit (it may ask the player back); a quit signal quits.
   int Run(int frames = -1);
   // The SDL_Window, for a message box over it; nullptr before Open.
   void* window() const { return window_; }
@@ -33,6 +36,7 @@ class SdlRunner {
   SDL_Window* window_ = nullptr;
   bool sdlStarted_ = false;
   FrameStats* stats_ = nullptr;
+  std::string failure_;
   DrawPacer pacer_;
 
   // Tells the world's display whether the frame starting now is drawn.

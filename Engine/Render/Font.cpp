@@ -76,30 +76,46 @@ void Font::SetOverridePath(std::string path) {
   OverridePath() = std::move(path);
 }
 
-std::string Font::ResolveDefaultPath() {
+std::vector<std::string> Font::CandidatePaths() {
+  std::vector<std::string> paths;
   if (!OverridePath().empty()) {
-    if (IsReadableFile(OverridePath())) return OverridePath();
-    Log::Error("Font: the font given on the command line does not exist: " + OverridePath());
+    if (IsReadableFile(OverridePath()))
+      paths.push_back(OverridePath());
+    else
+      Log::Error("Font: the font given on the command line does not exist: " + OverridePath());
   }
   if (const char* env = std::getenv("THIMBLEWORTH_FONT"); env && *env) {
-    if (IsReadableFile(env)) return env;
-    Log::Error(std::string("Font: THIMBLEWORTH_FONT names a missing file: ") + env);
+    if (IsReadableFile(env))
+      paths.emplace_back(env);
+    else
+      Log::Error(std::string("Font: THIMBLEWORTH_FONT names a missing file: ") + env);
   }
   std::string matched = MatchWithFontconfig("WenQuanYi Micro Hei");
-  if (IsReadableFile(matched)) return matched;
-  return {};
+  if (IsReadableFile(matched)) paths.push_back(std::move(matched));
+  return paths;
+}
+
+std::string Font::ResolveDefaultPath() {
+  const std::vector<std::string> paths = CandidatePaths();
+  return paths.empty() ? std::string() : paths.front();
+}
+
+std::shared_ptr<Font> Font::OpenFirst(const std::vector<std::string>& paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    auto font = std::make_shared<Font>(paths[i]);
+    if (font->valid()) return font;
+    if (i + 1 < paths.size())
+      Log::Error("Font: " + paths[i] + " is not a font that can be drawn with; trying " + paths[i + 1]);
+  }
+  Log::Error(
+      "Font: no font for the game's texts; install fonts-wqy-microhei or set "
+      "THIMBLEWORTH_FONT to a .ttf/.ttc file. Texts will be invisible.");
+  return std::make_shared<Font>(std::string());
 }
 
 std::shared_ptr<Font> Font::Default() {
   static std::shared_ptr<Font> font;
-  if (!font) {
-    std::string path = ResolveDefaultPath();
-    if (path.empty())
-      Log::Error(
-          "Font: no font for the game's texts; install fonts-wqy-microhei or set "
-          "THIMBLEWORTH_FONT to a .ttf/.ttc file. Texts will be invisible.");
-    font = std::make_shared<Font>(path);
-  }
+  if (!font) font = OpenFirst(CandidatePaths());
   return font;
 }
 

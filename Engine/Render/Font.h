@@ -36,9 +36,16 @@ class Font {
   // Takes effect for Default() only when called before its first use (the app does it while
   // reading its command line).
   static void SetOverridePath(std::string path);
-  // Empty when no font can be found.
+  // The font files to try for the game's font, in that order, each of them there (one that was
+  // named but is missing is logged and left out).
+  static std::vector<std::string> CandidatePaths();
+  // The first of them; empty when no font can be found.
   static std::string ResolveDefaultPath();
-  // The game's font, opened once. Never null; when nothing was found it is invalid (glyphs
+  // The first of `paths` that opens as a font; one that does not is logged and the next tried.
+  // Never null; invalid when none opens.
+  static std::shared_ptr<Font> OpenFirst(const std::vector<std::string>& paths);
+  // The game's font, opened once: OpenFirst(CandidatePaths()), so a file that is not a font
+  // falls back to the next choice. Never null; when nothing was found it is invalid (glyphs
   // measure with a fallback advance and draw nothing) and the error has been logged.
   static std::shared_ptr<Font> Default();
 

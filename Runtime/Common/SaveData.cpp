@@ -51,7 +51,13 @@ void SaveDataHelper::StripByteOrderMark(std::string& text) {
 
 void SaveDataHelper::WriteSave(const std::string& text, const std::string& name) {
   const fs::path path = PathOf(name);
-  engine::FileService::current().WriteAtomically(path, text);
+  engine::FileService& files = engine::FileService::current();
+  // The folder can be taken away while the game runs; the log goes back into it too.
+  if (files.MakeFolder(PATH_SAVE())) {
+    engine::Log::ReopenFile();
+    engine::Log::Error("the data folder was gone and has been made again: " + PATH_SAVE().string());
+  }
+  files.WriteAtomically(path, text);
   engine::Log::Info("保存存档: " + path.string());
 }
 
@@ -67,7 +73,7 @@ void SaveDataHelper::LogLoaded(const fs::path& path) {
   engine::Log::Info("读取存档: " + path.string());
 }
 
-void SaveDataHelper::ReportUnreadable(const fs::path& path, const std::string& failure) {
+bool SaveDataHelper::KeepUnreadable(const fs::path& path, std::string& failure, std::error_code& error) {
   engine::Log::Error(failure);
   // Keep what the player had before the next save replaces it.
   engine::FileService& files = engine::FileService::current();
@@ -77,13 +83,20 @@ void SaveDataHelper::ReportUnreadable(const fs::path& path, const std::string& f
       const fs::path copy = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
       if (files.CopyToNew(path, copy)) {
         engine::Log::Info("已保留无法读取的存档: " + copy.string());
-        break;
+        engine::Log::Info("读取存档失败，新建存档: " + path.string());
+        return true;
       }
     }
+    throw std::system_error(std::make_error_code(std::errc::file_exists), "every name for a copy is taken");
+  } catch (const std::system_error& e) {
+    error = e.code();
+    failure += std::string(" (and no copy of it could be kept: ") + e.what() + ")";
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("cannot keep a copy of ") + path.string() + ": " + e.what());
+    error = std::make_error_code(std::errc::io_error);
+    failure += std::string(" (and no copy of it could be kept: ") + e.what() + ")";
   }
-  engine::Log::Info("读取存档失败，新建存档: " + path.string());
+  engine::Log::Error("no copy of " + path.string() + " could be kept, so it stays as it is");
+  return false;
 }
 
 }  // namespace Quilmar

@@ -2,20 +2,25 @@
 // Save records and the store that keeps them as JSON files in the persistent data folder, one
 // file per save name ("player", "setting"): no extension, no sub-folder.
 //
-// LoadWithOutcome tells the caller which of four things happened (SaveLoadOutcome):
+// LoadWithOutcome tells the caller which of five things happened (SaveLoadOutcome):
 //   Loaded      the file was read back into the record and its Loaded() has run;
 //   Missing     there is no file: a new record (InitAsNew);
 //   BadContent  the file could be read but not turned back into a record: it is first copied
-//               beside itself as "<name>.unreadable-YYYYMMDD-HHMMSS", then a new record;
+//               beside itself as "<name>.unreadable-YYYYMMDD-HHMMSS" (the copy read back and
+//               found whole), then a new record;
+//   CopyFailed  as BadContent, but no whole copy could be kept (a full disk): no record, the
+//               file is untouched and no part of a copy is left;
 //   ReadFailed  something is at the path but cannot be read (refused permission, a folder in
 //               the file's place, an I/O error): no record, the file is untouched and nothing
-//               is logged. Saving now could destroy a good save the disk will not give back, so
-//               the caller must not start a new game over it; the game stops with the reason.
+//               is logged.
+// After CopyFailed and ReadFailed saving could destroy the only copy of what the player had, so
+// the caller must not start a new game over it; the game stops with the reason.
 // Load is the short form for callers that want a record or an exception: it throws
-// std::system_error on ReadFailed and otherwise gives the record.
+// std::system_error on CopyFailed and ReadFailed and otherwise gives the record.
 //
 // Save writes a temporary file beside the old one and renames it over it (FileService), so a
-// crash, a kill or a full disk in the middle of a save leaves the previous file whole.
+// crash, a kill or a full disk in the middle of a save leaves the previous file whole. A data
+// folder that has gone since is made again first.
 
 #include <filesystem>
 #include <memory>
@@ -39,17 +44,20 @@ class ISaveData {
   virtual void Sync(ISaveData& save) = 0;
 };
 
-enum class SaveLoadOutcome { Loaded, Missing, BadContent, ReadFailed };
+enum class SaveLoadOutcome { Loaded, Missing, BadContent, CopyFailed, ReadFailed };
 
 template <class T>
 struct SaveLoadResult {
   SaveLoadOutcome outcome = SaveLoadOutcome::Missing;
-  // The loaded or new record; null only on ReadFailed.
+  // The loaded or new record; null on CopyFailed and ReadFailed.
   std::shared_ptr<T> record;
-  // BadContent and ReadFailed: what went wrong, naming the file.
+  // BadContent, CopyFailed and ReadFailed: what went wrong, naming the file.
   std::string failure;
-  // ReadFailed: the platform's error.
+  // CopyFailed and ReadFailed: the platform's error.
   std::error_code error;
+
+  // Nothing may be written over the file (CopyFailed, ReadFailed).
+  bool mustStop() const { return outcome == SaveLoadOutcome::CopyFailed || outcome == SaveLoadOutcome::ReadFailed; }
 };
 
 class SaveDataHelper {
@@ -61,7 +69,8 @@ class SaveDataHelper {
   static std::filesystem::path PATH_SAVE();
   static std::filesystem::path PathOf(const std::string& name);
 
-  // Writes the whole record to the file `name`, replacing it. Failures reach the caller.
+  // Writes the whole record to the file `name`, replacing it. Failures reach the caller as
+  // std::system_error; the file then holds what it held before.
   template <class T>
   static void Save(const T& data, const std::string& name) {
     static_assert(std::is_base_of_v<ISaveData, T>);
@@ -100,18 +109,22 @@ class SaveDataHelper {
     } catch (...) {
       result.failure = path.string() + ": an unknown failure";
     }
-    ReportUnreadable(path, result.failure);
+    if (!KeepUnreadable(path, result.failure, result.error)) {
+      result.outcome = SaveLoadOutcome::CopyFailed;
+      return result;
+    }
     result.outcome = SaveLoadOutcome::BadContent;
     result.record = NewSave<T>();
     return result;
   }
 
   // The record in the file `name`, or a new one; never null. Throws std::system_error when the
-  // file is there but cannot be read (ReadFailed), leaving it untouched.
+  // file is there but cannot be read or cannot be kept (ReadFailed, CopyFailed), leaving it
+  // untouched.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& name) {
     SaveLoadResult<T> result = LoadWithOutcome<T>(name);
-    if (result.outcome == SaveLoadOutcome::ReadFailed) throw std::system_error(result.error, result.failure);
+    if (result.mustStop()) throw std::system_error(result.error, result.failure);
     return std::move(result.record);
   }
 
@@ -155,8 +168,10 @@ class SaveDataHelper {
   [[noreturn]] static void ThrowNoRecord();
   static void LogNewSave(const std::filesystem::path& path);
   static void LogLoaded(const std::filesystem::path& path);
-  // Logs the failure, keeps a copy of the file and logs the fall-back to a new record.
-  static void ReportUnreadable(const std::filesystem::path& path, const std::string& failure);
+  // Logs the failure and keeps a copy of the file; then logs the fall-back to a new record and
+  // answers true, or, when no whole copy could be kept, adds why to `failure` and `error` and
+  // answers false.
+  static bool KeepUnreadable(const std::filesystem::path& path, std::string& failure, std::error_code& error);
 };
 
 }  // namespace Quilmar

@@ -109,8 +109,8 @@ TEST_F(AppKillTest, TheGameKilledWhileItAutoSavesLeavesAWholePlayer) {
     }
     for (const auto& entry : fs::directory_iterator(dataDir())) {
       const std::string name = entry.path().filename().string();
-      ASSERT_TRUE(name == "player" || name == "setting" || name == "thimbleworth.log" || name == "player.saving" ||
-                  name == "setting.saving")
+      ASSERT_TRUE(name == "player" || name == "setting" || name == "thimbleworth.log" || name == "thimbleworth.lock" ||
+                  engine::FileService::IsUnfinishedWrite(name))
           << "kill " << kill << ": " << name << " in the data folder";
     }
     seen.insert(now);

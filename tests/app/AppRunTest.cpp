@@ -1,6 +1,6 @@
 // The built game run as a player's machine runs it: headless on data folders whose "player" or
 // "setting" is broken in one way (each run ends as it should and loses nothing the player had),
-// and in a window that is closed or killed.
+// and in a window or headless, asked to quit by a signal or killed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/AppProcess.h"
 #include "support/Files.h"
 #include "support/NewGameFiles.h"
 
@@ -178,73 +179,79 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Setting50MB", "setting", Case::Huge, "", Ending::NewRecordCopyKept, kBadContent, nullptr}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
 
-// The game in a window (SDL's dummy video driver: a real SDL window loop without a display).
-// SDL turns SIGTERM into the same quit event as the window's close button.
-class AppWindowTest : public ::testing::Test {
+// Every way the desktop asks a program to quit, in a window (SDL's dummy video driver: the real
+// window loop without a display) and headless: the game quits as closing the window does,
+// writing "player" and then "setting". Only SIGKILL, which no program can answer, writes nothing.
+struct Quit {
+  const char* label;
+  int signal;
+  bool windowed;
+};
+
+void PrintTo(const Quit& q, std::ostream* os) {
+  *os << q.label;
+}
+
+class AppSignalTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device seed;
-    data = fs::temp_directory_path() / ("thimbleworth-window-" + std::to_string(seed()));
+    data = fs::temp_directory_path() / ("thimbleworth-quit-" + std::to_string(seed()));
     fs::create_directories(data);
   }
   void TearDown() override {
-    if (pid > 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
+    app.reset();
     std::error_code ignored;
     fs::remove_all(data, ignored);
   }
-  void Start() {
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind("SDL_", 0) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string app = THIMBLEWORTH_APP, flag = "--data-dir", dir = data.string();
-    char* argv[] = {app.data(), flag.data(), dir.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    // Started once both saves have been looked for.
-    const std::string started = "新建存档: " + (data / "setting").string();
-    for (int i = 0; i < 500 && ReadAll(data / "thimbleworth.log").find(started) == std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_NE(ReadAll(data / "thimbleworth.log").find(started), std::string::npos)
+  // Started once both saves have been looked for.
+  void Start(bool windowed) {
+    testing_support::AppProcess::Options options;
+    options.args = {"--data-dir", data.string()};
+    if (windowed)
+      options.set = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    else
+      options.args.insert(options.args.end(), {"--headless", "--real-time"});
+    app = std::make_unique<testing_support::AppProcess>(options);
+    ASSERT_TRUE(app->started());
+    ASSERT_TRUE(
+        testing_support::AppProcess::WaitFor(data / "thimbleworth.log", "新建存档: " + (data / "setting").string()))
         << ReadAll(data / "thimbleworth.log");
   }
-  // Sends the signal and waits; the exit status, or -1 for a death by signal.
-  int StopWith(int signal) {
-    ::kill(pid, signal);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
   fs::path data;
-  pid_t pid = -1;
+  std::unique_ptr<testing_support::AppProcess> app;
 };
 
-TEST_F(AppWindowTest, ClosingTheWindowSavesPlayerThenSettingAndQuits) {
-  Start();
+class AppQuitTest : public AppSignalTest, public ::testing::WithParamInterface<Quit> {};
+
+TEST_P(AppQuitTest, AQuitSignalSavesPlayerThenSettingAndQuits) {
+  const Quit& q = GetParam();
+  Start(q.windowed);
   EXPECT_FALSE(fs::exists(data / "player"));
-  EXPECT_EQ(StopWith(SIGTERM), 0);
+  EXPECT_EQ(app->Stop(q.signal), 0);
   EXPECT_EQ(ReadAll(data / "player"), kNewPlayer);
   EXPECT_EQ(ReadAll(data / "setting"), kNewSetting);
   const std::string log = ReadAll(data / "thimbleworth.log");
   const size_t player = log.find("保存存档: " + (data / "player").string());
   const size_t setting = log.find("保存存档: " + (data / "setting").string());
   EXPECT_TRUE(player != std::string::npos && player < setting) << log;
+  EXPECT_NE(log.find(std::string("asked to quit by SIG") + sigabbrev_np(q.signal)), std::string::npos) << log;
 }
 
-TEST_F(AppWindowTest, AKilledGameWritesNothing) {
-  Start();
-  EXPECT_EQ(StopWith(SIGKILL), -1);
-  EXPECT_FALSE(fs::exists(data / "player"));
-  EXPECT_FALSE(fs::exists(data / "setting"));
+INSTANTIATE_TEST_SUITE_P(Signals, AppQuitTest,
+                         ::testing::Values(Quit{"WindowSIGTERM", SIGTERM, true}, Quit{"WindowSIGINT", SIGINT, true},
+                                           Quit{"WindowSIGHUP", SIGHUP, true}, Quit{"HeadlessSIGTERM", SIGTERM, false},
+                                           Quit{"HeadlessSIGINT", SIGINT, false},
+                                           Quit{"HeadlessSIGHUP", SIGHUP, false}),
+                         [](const ::testing::TestParamInfo<Quit>& info) { return std::string(info.param.label); });
+
+TEST_F(AppSignalTest, AKilledGameWritesNothing) {
+  for (const bool windowed : {true, false}) {
+    Start(windowed);
+    EXPECT_EQ(app->Stop(SIGKILL), -1);
+    EXPECT_FALSE(fs::exists(data / "player"));
+    EXPECT_FALSE(fs::exists(data / "setting"));
+  }
 }
 
 }  // namespace

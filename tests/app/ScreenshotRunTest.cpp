@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -50,6 +52,21 @@ TEST_F(ScreenshotRunTest, TheLastFrameOfAFramesRunIsWrittenAsPng) {
   EXPECT_GT(colours.size(), 20u);
   SDL_FreeSurface(argb);
   SDL_FreeSurface(loaded);
+}
+
+// A font file that does not load leaves no text invisible: the game falls back to its own font,
+// so the menu looks exactly as it does with no font given.
+TEST_F(ScreenshotRunTest, AFontThatDoesNotLoadFallsBackAndTheMenuLooksTheSame) {
+  const fs::path notes = dir / "notes.ttf";
+  std::ofstream(notes) << "these are notes, not a font\n";
+  ASSERT_EQ(Run("--frames 20 --screenshot '" + (dir / "default.png").string() + "'"), 0);
+  fs::remove_all(dir / "data");
+  ASSERT_EQ(Run("--frames 20 --font '" + notes.string() + "' --screenshot '" + (dir / "fallback.png").string() + "'"),
+            0);
+  std::ifstream a(dir / "default.png", std::ios::binary), b(dir / "fallback.png", std::ios::binary);
+  const std::string shotA((std::istreambuf_iterator<char>(a)), {}), shotB((std::istreambuf_iterator<char>(b)), {});
+  EXPECT_FALSE(shotA.empty());
+  EXPECT_TRUE(shotA == shotB) << "the same picture, byte for byte";
 }
 
 TEST_F(ScreenshotRunTest, AShotThatCannotBeTakenOrWrittenFailsTheRun) {

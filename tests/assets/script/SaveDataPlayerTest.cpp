@@ -180,6 +180,24 @@ TEST_F(SaveDataPlayerTest, NonFiniteNumbersGoBackToWhatAFreshCatOrItemHas) {
   EXPECT_FALSE(engine::Log::Contains("items[2]", engine::LogLevel::Error));
 }
 
+// A charge that no step could type comes only from a hand edit: it goes back to 0 on reading,
+// while a speed of any size and a cat without data stay as the file has them.
+TEST_F(SaveDataPlayerTest, AChargeOfTheStepBoundOrMoreGoesBackToZero) {
+  const auto record = LoadText(
+      R"({"cats":[{"catKey":"阿橘","charPerSecond":1e38,"charCharge":4e7},{"catKey":"奶糖","charCharge":10000.0},)"
+      R"({"catKey":"煤球","charCharge":9999.5},{"catKey":"没有这只猫","charPerSecond":5.0,"charCharge":0.5}]})");
+  ASSERT_EQ(record->cats.size(), 4u);
+  EXPECT_EQ(record->cats[0]->charCharge, 0.0f);
+  EXPECT_EQ(record->cats[0]->charPerSecond, 1e38f) << "a step bounds what a speed types";
+  EXPECT_EQ(record->cats[1]->charCharge, 0.0f);
+  EXPECT_EQ(record->cats[2]->charCharge, 9999.5f);
+  EXPECT_EQ(record->cats[3]->catKey, "没有这只猫");
+  EXPECT_EQ(record->cats[3]->charCharge, 0.5f);
+  EXPECT_TRUE(engine::Log::Contains("player: cats[0].charCharge was 4e+07", engine::LogLevel::Error)) << LogText();
+  EXPECT_TRUE(engine::Log::Contains("player: cats[1].charCharge was 10000", engine::LogLevel::Error)) << LogText();
+  EXPECT_FALSE(engine::Log::Contains("cats[2]", engine::LogLevel::Error)) << LogText();
+}
+
 TEST_F(SaveDataPlayerTest, ResetKeepsTheRecordAndLeavesOldHoldersTheirCats) {
   const auto record = LongPlay();
   const SaveDataPlayer* same = record.get();

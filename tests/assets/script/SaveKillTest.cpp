@@ -80,8 +80,10 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewRecordWhole) {
     for (const auto& entry : fs::directory_iterator(dataDir())) {
       const std::string name = entry.path().filename().string();
       if (name == "player" || name == "thimbleworth.log") continue;
-      // The write in progress; the next save overwrites it, and no load looks at it.
-      ASSERT_EQ(name, "player.saving") << "kill " << kill << ": a stray file in the data folder";
+      // The write in progress; no load looks at it, and the next start takes it away.
+      ASSERT_TRUE(engine::FileService::IsUnfinishedWrite(name) && name.rfind("player.saving-", 0) == 0)
+          << "kill " << kill << ": a stray file " << name << " in the data folder";
+      fs::remove(entry.path());
       ++killedMidWrite;
     }
   }

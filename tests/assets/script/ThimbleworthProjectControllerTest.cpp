@@ -164,3 +164,29 @@ TEST_F(ControllerTest, AnUnreadablePlayerSaveStopsTheStartUpAndIsLeftAlone) {
 TEST_F(ControllerTest, AnUnreadableSettingSaveStopsTheStartUpAndIsLeftAlone) {
   ExpectStartUpStopsOnUnreadable("setting");
 }
+
+// A full disk when the player's save cannot be read: its copy cannot be kept whole, so no new
+// game may be started over it. The start stops as for a file the disk will not give back, the
+// file stays as it was and nothing else is written, not even part of a copy.
+TEST_F(ControllerTest, AnUnreadablePlayerSaveOnAFullDiskStopsTheStartUpAndIsLeftAlone) {
+  const std::string broken = R"({"catCoins":123456789,"cats":[{"catKey":"阿橘",)";
+  WriteFile("player", broken);
+  auto files = std::make_unique<FaultyFiles>();
+  files->refuseWrites = std::errc::no_space_on_device;
+  engine::FileService::Use(std::move(files));
+
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  Frames(1);
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+  EXPECT_TRUE(engine::Application::endsInError());
+  const std::string& failure = engine::Application::failure();
+  EXPECT_EQ(failure.rfind("存档无法读取，也无法保留它的副本，游戏已停止，存档未被改动: ", 0), 0u) << failure;
+  EXPECT_NE(failure.find((dataDir() / "player").string()), std::string::npos) << failure;
+  EXPECT_NE(failure.find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos) << failure;
+  EXPECT_EQ(Controller(), nullptr) << "no controller without its records";
+  EXPECT_FALSE(engine::Log::Contains("新建存档", engine::LogLevel::Info)) << LogText();
+
+  engine::Application::RequestQuit();
+  EXPECT_EQ(ReadFile("player"), broken);
+  EXPECT_EQ(FilesInDataDir(), 1u) << "no copy, no part of one, no setting";
+}

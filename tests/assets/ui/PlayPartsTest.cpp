@@ -3,6 +3,7 @@
 // texts, cat rows and item icons.
 #include <utf8.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +264,86 @@ TEST_F(PlayPartsTest, ACatRowTypesItsChargeFromItsPositionAndTiresAboutAUnitASec
   Frames(1, kStep);
   EXPECT_EQ(cat->energy, 0.0f);
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+// However large the speed or the charge, one step types at most the bound and drops the rest,
+// with one line in the log for the cat; the float limit (2^24 and up, where taking 1 off a
+// charge changes nothing) is inside that bound.
+TEST_F(PlayPartsTest, ACatTypesAtMostTheBoundInAStepWhateverItsSpeedOrCharge) {
+  Play();
+  struct Case {
+    const char* what;
+    float speed, charge;
+  };
+  const Case cases[] = {
+      {"a speed of 1e38", 1e38f, 0.0f},
+      {"a charge at the float limit", 0.0f, 16777216.0f},
+      {"a charge of 4e7", 0.0f, 4e7f},
+      {"an endless speed", std::numeric_limits<float>::infinity(), 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player().cats.clear();
+    Frames(1, kStep);
+    auto cat = Hire("阿橘");
+    Frames(1, kStep);
+    cat->charPerSecond = c.speed;
+    cat->charCharge = c.charge;
+    gHandled.clear();
+    engine::Log::StartCapture();
+    Frames(1, kStep);  // the step types, the same frame's drain pays
+    EXPECT_EQ(gHandled.size(), size_t{Cat::kMaxLettersPerStep});
+    EXPECT_EQ(cat->charCount, Cat::kMaxLettersPerStep);
+    EXPECT_EQ(cat->charCharge, 1.0f) << "the bound's letters leave 1 for the next step";
+    Frames(3, kStep);
+    int lines = 0;
+    for (const auto& line : engine::Log::Captured())
+      lines += line.text.find("is more than 10000 letters") != std::string::npos;
+    EXPECT_EQ(lines, 1) << LogText();
+  }
+}
+
+// A cat or item of a key this game has no data for (another version's, a hand edit) keeps its
+// place in the record and goes back into the file as it came; the screen shows no row for it,
+// names it once in the log, and the rest of every frame runs: the other cat's row, the other
+// item's icon, the shop buttons.
+TEST_F(PlayPartsTest, EntriesWithoutDataAreSkippedAfterOneErrorAndWrittenBackUnchanged) {
+  Play();
+  auto stray = std::make_shared<Cat>();
+  stray->catKey = "不存在的猫";
+  stray->charPerSecond = 40.0f;
+  stray->energy = stray->hungry = 100.0f;
+  player().cats.push_back(stray);
+  auto orange = Hire("阿橘");
+  auto unknown = Item::CreateItem(**ItemData::datas().Find("机械键盘"));
+  unknown->itemKey = "不存在的道具";
+  player().items.push_back(unknown);
+  player().items.push_back(Item::CreateItem(*ItemData::datas().Find("护眼台灯")));
+  player().catCoins = 20;
+  engine::Log::StartCapture();
+  Frames(60, kStep);
+
+  auto shown = [](engine::Transform* parent) {
+    size_t count = 0;
+    for (engine::Transform* child : parent->children()) count += child->gameObject()->activeSelf();
+    return count;
+  };
+  EXPECT_EQ(Row(0)->cat, orange) << "the first row is the cat the game knows";
+  EXPECT_EQ(shown(hud->catContent.get()), 1u) << "no row for the stray";
+  auto* icon = hud->itemContent->GetChild(0)->gameObject()->GetComponent<UI_ItemViewer>();
+  EXPECT_EQ(icon->icon->sprite, (*ItemData::datas().Find("护眼台灯"))->icon);
+  EXPECT_EQ(shown(hud->itemContent.get()), 1u);
+  EXPECT_TRUE(hud->shopCat->activeSelf()) << "the frame ran to its end";
+  EXPECT_EQ(stray->charCount, 0) << "a cat without a row types nothing";
+  const auto& lines = engine::Log::Captured();
+  ASSERT_EQ(lines.size(), 2u) << LogText();
+  EXPECT_NE(lines[0].text.find("'不存在的猫'"), std::string::npos) << lines[0].text;
+  EXPECT_NE(lines[1].text.find("'不存在的道具'"), std::string::npos) << lines[1].text;
+
+  Click("UI_HUD", "Desk/ExitToMain");
+  const std::string saved = ReadFile("player");
+  EXPECT_NE(saved.find(R"({"catKey":"不存在的猫","charPerSecond":40.0,"energy":)"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("speedMul":0.1,"itemKey":"不存在的道具"})"), std::string::npos) << saved;
 }
 
 TEST_F(PlayPartsTest, TheStatusTextNamesTheCatItsStateSpeedAndWork) {

@@ -65,6 +65,19 @@ TEST_F(FontChoice, MissingOverridesAreReportedAndSkipped) {
   EXPECT_TRUE(Log::Contains("gone.ttc", LogLevel::Error));
 }
 
+TEST_F(FontChoice, AFileThatIsNotAFontFallsBackToTheNextChoice) {
+  const std::string real = Font::ResolveDefaultPath();
+  ASSERT_FALSE(real.empty()) << "the game's font is installed";
+  const std::string bogus = MakeFile("passwd.ttf", "root:x:0:0:root:/root:/bin/bash\n");
+  Font::SetOverridePath(bogus);
+  EXPECT_EQ(Font::CandidatePaths(), (std::vector<std::string>{bogus, real}));
+  const auto font = Font::OpenFirst(Font::CandidatePaths());
+  EXPECT_TRUE(font->valid());
+  EXPECT_EQ(font->path(), real);
+  EXPECT_TRUE(Log::Contains(bogus + " is not a font that can be drawn with; trying " + real, LogLevel::Error));
+  EXPECT_FALSE(Font::OpenFirst({bogus})->valid()) << "nothing to fall back to";
+}
+
 TEST_F(FontChoice, ABrokenFontFileLogsAndStillLaysTextOutWithoutGlyphs) {
   auto font = std::make_shared<Font>(MakeFile("broken.ttf", "this is not a font"));
   EXPECT_FALSE(font->valid());

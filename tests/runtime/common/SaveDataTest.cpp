@@ -220,6 +220,38 @@ TEST_F(SaveDataStore, UnreadableFilesGiveANewRecordAndAreKeptAsACopy) {
   }
 }
 
+// Only a file that has been kept may be given up for a new game: when no whole copy can be
+// made, the file is left as it is and the caller must stop.
+TEST_F(SaveDataStore, AnUnreadableFileWhoseCopyCannotBeKeptIsACopyFailureAndStaysUntouched) {
+  const std::string path = PathOf("player").string();
+  for (const std::errc refused : {std::errc::no_space_on_device, std::errc::permission_denied}) {
+    SCOPED_TRACE(std::make_error_code(refused).message());
+    WriteFile("player", "{\"catCoins\":12345, broken");
+    files->refuseWrites = refused;
+    Log::StartCapture();
+    auto result = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+    EXPECT_EQ(result.outcome, Quilmar::SaveLoadOutcome::CopyFailed);
+    EXPECT_TRUE(result.mustStop());
+    EXPECT_EQ(result.record, nullptr);
+    EXPECT_EQ(result.error, refused);
+    EXPECT_EQ(result.failure.rfind(path + ": ", 0), 0u) << result.failure;
+    EXPECT_NE(result.failure.find("no copy of it could be kept"), std::string::npos) << result.failure;
+    EXPECT_TRUE(Log::Contains("no copy of " + path + " could be kept", LogLevel::Error)) << LogText();
+    EXPECT_FALSE(Log::Contains("新建存档", LogLevel::Info)) << LogText();
+    EXPECT_THROW(SaveDataHelper::Load<SaveTestPlayer>("player"), std::system_error);
+
+    EXPECT_EQ(ReadFile(PathOf("player")), "{\"catCoins\":12345, broken");
+    EXPECT_TRUE(FilesStartingWith("player.").empty()) << "no part of a copy is left";
+    files->refuseWrites.reset();
+  }
+
+  // A disk that says the copy is whole when it is not: the copy is read back and found short.
+  files->newFilesComeBackShort = true;
+  auto result = SaveDataHelper::LoadWithOutcome<SaveTestPlayer>("player");
+  EXPECT_EQ(result.outcome, Quilmar::SaveLoadOutcome::CopyFailed) << result.failure;
+  EXPECT_TRUE(FilesStartingWith("player.").empty());
+}
+
 TEST_F(SaveDataStore, CopiesOfUnreadableFilesAreStampedAndNeverOverwritten) {
   WriteFile("player", "{broken");
   SaveDataHelper::Load<SaveTestPlayer>("player");
@@ -307,18 +339,42 @@ TEST_F(SaveDataStore, ASaveInterruptedBeforeItsFileIsInPlaceLeavesThePreviousFil
   EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*second));
 }
 
-TEST_F(SaveDataStore, FailuresOfSaveReachTheCallerUnlogged) {
-  // A folder that is not there: the temporary file cannot even be created.
-  engine::Paths::SetPersistentDataPath(dataDir() / "gone");
-  EXPECT_THROW(SaveDataHelper::Save(*LateGame(), "player"), std::system_error);
-  engine::Paths::SetPersistentDataPath(dataDir());
+TEST_F(SaveDataStore, FailuresOfSaveReachTheCallerUnloggedAndLeaveTheFileAsItWas) {
+  auto before = LateGame();
+  SaveDataHelper::Save(*before, "player");
+  Log::StartCapture();
+  // A folder that cannot be written, a full disk (which takes half of the temporary file).
+  for (const std::errc refused : {std::errc::permission_denied, std::errc::no_space_on_device}) {
+    files->refuseWrites = refused;
+    try {
+      SaveDataHelper::Save(*SaveDataHelper::NewSave<SaveTestPlayer>(), "player");
+      ADD_FAILURE() << "the save went through";
+    } catch (const std::system_error& e) {
+      EXPECT_EQ(e.code(), refused);
+    }
+    EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*before));
+    EXPECT_EQ(FilesStartingWith("player").size(), 1u) << "no temporary file left behind";
+  }
+  files->refuseWrites.reset();
 
   // A record that cannot be written: an item kind the store was never told about.
   auto p = SaveDataHelper::NewSave<SaveTestPlayer>();
   p->items.push_back(std::make_shared<save_shapes::ShapeUnlistedItem>());
   EXPECT_THROW(SaveDataHelper::Save(*p, "player"), engine::SerializationError);
   EXPECT_TRUE(Log::Captured().empty()) << LogText();
-  EXPECT_FALSE(fs::exists(PathOf("player")));
+  EXPECT_EQ(ReadFile(PathOf("player")), TextOf(*before));
+}
+
+TEST_F(SaveDataStore, ADataFolderTakenAwayIsMadeAgainAtTheNextSave) {
+  const fs::path folder = dataDir() / "gone";
+  engine::Paths::SetPersistentDataPath(folder);
+  SaveDataHelper::Save(*LateGame(), "player");
+  fs::remove_all(folder);
+  Log::StartCapture();
+  SaveDataHelper::Save(*LateGame(), "player");
+  EXPECT_EQ(ReadFile(folder / "player"), TextOf(*LateGame()));
+  EXPECT_TRUE(Log::Contains("made again: " + folder.string(), LogLevel::Error)) << LogText();
+  engine::Paths::SetPersistentDataPath(dataDir());
 }
 
 TEST_F(SaveDataStore, ATagAfterOtherMembersStillReadsAsThePlainItem) {

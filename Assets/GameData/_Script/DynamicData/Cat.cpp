@@ -1,5 +1,6 @@
 #include "GameData/_Script/DynamicData/Cat.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "Engine/Content/AssetCatalogue.h"
@@ -56,6 +57,27 @@ engine::BigInteger Cat::GetUpgradePrice() const {
 
 void Cat::Upgrade() {
   charPerSecond = charPerSecond * 1.5f + 5.0f;
+}
+
+uint32_t Cat::TakeLetters() {
+  // The bound's letters leave exactly 1, which waits for the next step as any charge of 1 does.
+  constexpr float kMaxCharge = static_cast<float>(kMaxLettersPerStep) + 1.0f;
+  if (!(charCharge <= kMaxCharge)) {
+    if (!_excessReported) {
+      _excessReported = true;
+      char charge[32];
+      const auto end = std::to_chars(charge, charge + sizeof charge, charCharge).ptr;
+      engine::Log::Error("Cat '" + catKey + "': a charge of " + std::string(charge, end) + " is more than " +
+                         std::to_string(kMaxLettersPerStep) + " letters in one step; the rest is dropped");
+    }
+    charCharge = kMaxCharge;
+  }
+  if (!(charCharge > 1.0f)) return 0;
+  // Below 2^24 every step of 1 is exact, so this is what taking 1 at a time leaves.
+  const auto letters = static_cast<uint32_t>(std::ceil(charCharge)) - 1;
+  charCharge -= static_cast<float>(letters);
+  charCount += letters;
+  return letters;
 }
 
 float Cat::GetRealCharPerSecond() const {

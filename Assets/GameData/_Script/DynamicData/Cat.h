@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,17 @@
 // One hired cat, owned by the player record and saved whole. A new Cat is all zeros; SetUp
 // makes it a fresh cat of a kind.
 //
-// A cat whose `catKey` names no cat data (a hand-edited save, or data taken out) keeps its saved
-// numbers and stays in the save: `catData()` is empty (an error is logged once), the adds then
-// clamp only at 0, and it trains and types as its numbers say.
+// A cat whose `catKey` names no cat data (a hand-edited save, or data from another version of
+// the game) keeps its saved numbers and stays in the save: `catData()` is empty (an error is
+// logged once), the adds then clamp only at 0, and the play screen shows no row for it.
+//
+// Whatever its speed, a cat types at most kMaxLettersPerStep letters in one fixed step: four
+// times what three trained cats type in the late game (about 2,400 each), and far below 2^24,
+// from where a float charge no longer goes down by 1.
 class Cat {
  public:
+  static constexpr uint32_t kMaxLettersPerStep = 10000;
+
   std::string catKey;  // name of its CatData: catalogue key, single-asset key and skin name
 
  private:
@@ -43,6 +50,10 @@ class Cat {
   void Upgrade();
   // A tenth of the speed while tired or hungry.
   float GetRealCharPerSecond() const;
+  // The letters the charge pays for now: while the charge is above 1 (exactly 1 waits), each
+  // takes 1 off it and adds 1 to charCount. At most kMaxLettersPerStep; a charge beyond that
+  // (or not a number) is cut to what they pay for, the rest dropped, logged once per cat.
+  uint32_t TakeLetters();
 
   static void Reflect(engine::ClassBuilder<Cat>& b) {
     b.Field("catKey", &Cat::catKey)
@@ -60,4 +71,5 @@ class Cat {
   // The sum clamped to [0, max]; no upper bound without data.
   static float ClampedAdd(float current, float value, const float* max);
   bool _missingDataReported = false;
+  bool _excessReported = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Engine/Core/Log.h"
 #include "GameData/_Script/DynamicData/Item_AutoCoffe.h"
 #include "GameData/_Script/DynamicData/Item_AutoFeeder.h"
 #include "GameData/_Script/DynamicData/Item_BlackoutCurtains.h"
@@ -49,6 +50,10 @@ const bool kTagged = [] {
 
 std::shared_ptr<ItemData> Item::itemData() const {
   const auto* data = ItemData::datas().Find(itemKey);
+  if (!data && !_missingDataReported) {
+    _missingDataReported = true;
+    engine::Log::Error("Item: no item data has the key '" + itemKey + "'; the item keeps its saved values");
+  }
   return data ? *data : nullptr;
 }
 

@@ -9,8 +9,10 @@
 // record and saved whole: a kind with a type tag naming its class, a plain item without one.
 //
 // A kind's parameter is 0 until SetUp runs; an item read from a file keeps the file's value
-// (SetUp never runs then). An `itemKey` the item catalogue does not hold leaves `itemData()`
-// empty; the item stays owned and saved.
+// (SetUp never runs then). An `itemKey` the item catalogue does not hold (a hand-edited save, or
+// data from another version of the game) leaves `itemData()` empty, with an error logged once;
+// the item stays owned, acts as its kind and is saved back unchanged, and the play screen shows
+// no icon for it.
 class Item {
  public:
   std::string itemKey;  // name of its ItemData in the item catalogue
@@ -38,4 +40,7 @@ class Item {
   static void Reflect(engine::ClassBuilder<Item>& b) {
     b.Field("itemKey", &Item::itemKey).Property("itemData", &Item::itemData, engine::kJsonIgnore);
   }
+
+ private:
+  mutable bool _missingDataReported = false;
 };

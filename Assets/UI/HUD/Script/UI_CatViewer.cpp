@@ -79,10 +79,9 @@ void UI_CatViewer::FixedUpdate() {
   cat->hungry = std::max(cat->hungry - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
   cat->energy = std::max(cat->energy - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
   const glm::vec3 position = transform()->position();
-  while (cat->charCharge > 1.0f) {
-    cat->charCharge -= 1.0f;
-    cat->charCount += 1;
-    ++_lastCharged;
+  const uint32_t letters = cat->TakeLetters();
+  _lastCharged += letters;
+  for (uint32_t i = 0; i < letters; ++i) {
     if (_triggerCoolDown <= 0.0f) {
       spineAnimationController->animator->SetTrigger("type");
       _triggerCoolDown = kTypeTriggerCooldown;

@@ -245,20 +245,22 @@ void UI_HUD::RedrawText() {
   textInput->SetText(_sb);
 }
 
+// A cat or item whose data this game does not have gets no row (its data logged it once); it
+// stays in the record and is saved back as it is.
 void UI_HUD::RenderCats() {
   engine::Transform* parent = catContent.get();
-  const auto& cats = playerSave->cats;
-  const size_t count = cats.size();
-  for (size_t i = 0; i < count; ++i) Row<UI_CatViewer>(parent, i).SetUp(cats[i]);
-  for (size_t i = count; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
+  size_t shown = 0;
+  for (const auto& cat : playerSave->cats)
+    if (cat->catData()) Row<UI_CatViewer>(parent, shown++).SetUp(cat);
+  for (size_t i = shown; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
 }
 
 void UI_HUD::RenderItems() {
   engine::Transform* parent = itemContent.get();
-  const auto& items = playerSave->items;
-  const size_t count = items.size();
-  for (size_t i = 0; i < count; ++i) Row<UI_ItemViewer>(parent, i).RenderItem(items[i]);
-  for (size_t i = count; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
+  size_t shown = 0;
+  for (const auto& item : playerSave->items)
+    if (item->itemData()) Row<UI_ItemViewer>(parent, shown++).RenderItem(item);
+  for (size_t i = shown; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
 }
 
 bool UI_HUD::AnyCatTiredOrHungry() const {

@@ -50,9 +50,8 @@ void UI_Mainmenu::OnBtn_Staff() {
 void UI_Mainmenu::OnBtn_Exit() {
   auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
   if (!controller) throw std::runtime_error("the game has not started: there is nothing to save");
-  controller->SaveGame();
-  controller->SaveSetting();
-  engine::Application::Quit();
+  // The player is at the button: a save that fails asks whether to try again or quit anyway.
+  controller->SaveAndQuit(engine::Application::attended());
 }
 
 void UI_Mainmenu::Reflect(engine::ClassBuilder<UI_Mainmenu>& b) {

@@ -16,7 +16,8 @@ class UI_Mainmenu : public Quilmar::UIWindow {
   void OnBtn_StartGame();
   void OnBtn_Setting();
   void OnBtn_Staff();
-  // Writes "player", then "setting", then quits.
+  // Writes "player", then "setting", then quits; when a save fails, the player may try again
+  // or quit anyway (headless: the run ends in error).
   void OnBtn_Exit();
 
   static void Reflect(engine::ClassBuilder<UI_Mainmenu>& b);
