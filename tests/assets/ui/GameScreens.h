@@ -87,6 +87,10 @@ class GameScreens : public testing_support::TestWorld {
   // A new game, started through the menu's start button, its opening played out.
   void Play() {
     StartGame();
+    if (!HasFatalFailure()) PressStart();
+  }
+  // The menu's start button pressed (after StartGame, once the record is set up as wanted).
+  void PressStart() {
     Click("UI_Mainmenu", "Panel/Buttons/StartGame");
     hud = windows().GetWindow<UI_HUD>("UI_HUD");
     ASSERT_NE(hud, nullptr);
@@ -99,6 +103,12 @@ class GameScreens : public testing_support::TestWorld {
     cat->SetUp(*CatData::datas().Find(key));
     player().cats.push_back(cat);
     return cat;
+  }
+  // An item of that kind owned from now on (started only by the next show's opening).
+  std::shared_ptr<Item> Equip(const char* key) {
+    auto item = Item::CreateItem(*ItemData::datas().Find(key));
+    player().items.push_back(item);
+    return item;
   }
   // Players of that preset sounding now.
   static int Playing(const std::string& preset) {
