@@ -16,6 +16,7 @@
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/VibratorHelper.h"
 #include "UI/HUD/Script/UI_HUD.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
 #include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
@@ -95,6 +96,15 @@ class GameScreens : public testing_support::TestWorld {
     hud = windows().GetWindow<UI_HUD>("UI_HUD");
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->showing());
+  }
+  // The menu's start handler with no frame after it, so that the test runs every frame of the
+  // play screen from its first one on.
+  void StartWithoutFrames() {
+    StartGame();
+    if (HasFatalFailure()) return;
+    windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+    hud = windows().GetWindow<UI_HUD>("UI_HUD");
+    ASSERT_NE(hud, nullptr);
   }
   SaveDataPlayer& player() { return *controller()->savePlayer; }
   void Own(const std::string& key) { player().textTemplate->AddTemplate(*TextTemplateData::datas().Find(key)); }

@@ -420,7 +420,7 @@ TEST_F(PlayPartsTest, ATypingRowSetsTheTypeTriggerAtMostOncePerFifteenHundredths
   EXPECT_EQ(fired, "1.......1........1") << "again 0.16 s later; a step without a letter sets none";
 }
 
-TEST_F(PlayPartsTest, ARowReadsTheSpeedBeforeItsStepDrainsTheCat) {
+TEST_F(PlayPartsTest, ARowReadsTheSpeedBeforeItsStepDrainsTheCatToNoLowerThan0) {
   Play();
   auto cat = Hire("阿橘");
   cat->charPerSecond = 0.0f;
@@ -429,9 +429,11 @@ TEST_F(PlayPartsTest, ARowReadsTheSpeedBeforeItsStepDrainsTheCat) {
   gHandled.clear();
   cat->charPerSecond = 100.0f;
   cat->charCharge = 0.0f;
-  cat->energy = 0.01f;  // 0 after this step's drain
+  cat->energy = 0.01f;  // both 0 after this step's drain
+  cat->hungry = 0.01f;
   Frames(1, kStep);
   EXPECT_EQ(cat->energy, 0.0f);
+  EXPECT_EQ(cat->hungry, 0.0f);
   EXPECT_FLOAT_EQ(cat->charCharge, 1.0f) << "2 at the rested speed, one letter typed";
   EXPECT_EQ(gHandled.size(), 1u);
 }

@@ -28,13 +28,6 @@ class PlayScreenTest : public screens_test::GameScreens {
   void Type(const std::u16string& chars, glm::vec3 from = glm::vec3(0.0f)) {
     for (char16_t ch : chars) hud->TypeIn(from, ch);
   }
-  // The menu's start handler, so that the test decides every frame from the first one on.
-  void StartWithoutFrames() {
-    StartGame();
-    windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
-    hud = windows().GetWindow<UI_HUD>("UI_HUD");
-    ASSERT_NE(hud, nullptr);
-  }
   // Cats, texts and items up to the given counts; the items are the catalogue's last ones, so
   // that five leave out the feeder.
   void Collect(size_t cats, size_t texts, size_t items) {

@@ -339,14 +339,21 @@ TEST_F(ShopTest, APlayerRecruitsWatchesAndTrainsTheFirstCatThroughTheScreens) {
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 
-TEST_F(ShopTest, TheBadgeCheckRunsInTheFrameItsCountdownReachesZero) {
-  Play();
-  // Frames of a quarter second: the countdown from 1 reaches exactly 0 in the fourth.
-  player().catCoins = 51;
-  for (int i = 0; i < 5 && !hud->shopCatHint->activeSelf(); ++i) Frames(1, 0.25f);
-  ASSERT_TRUE(hud->shopCatHint->activeSelf()) << "a check ran, and the countdown is back at 1";
+TEST_F(ShopTest, TheBadgeCountdownRestartsAtExactlyOneAndChecksWhenItReachesZero) {
+  ASSERT_NO_FATAL_FAILURE(StartWithoutFrames());
   player().catCoins = 50;
+  Frames(1, 0.3f);  // the countdown starts at 0, so the first showing frame checks
+  ASSERT_FALSE(hud->shopCatHint->activeSelf()) << "the cheapest cat costs exactly the balance";
+  player().catCoins = 51;
   std::string lit;
+  for (int i = 0; i < 4; ++i) {
+    Frames(1, 0.3f);
+    lit += hud->shopCatHint->activeSelf() ? '1' : '.';
+  }
+  EXPECT_EQ(lit, "...1") << "0.7, 0.4, 0.1 left, then the check: the overshoot is not carried";
+  // Quarter seconds from 1: the countdown reaches exactly 0 in the fourth, which checks.
+  player().catCoins = 50;
+  lit.clear();
   for (int i = 0; i < 5; ++i) {
     Frames(1, 0.25f);
     lit += hud->shopCatHint->activeSelf() ? '1' : '.';
