@@ -145,6 +145,22 @@ TEST_F(PlayPartsTest, PhysicalKeysTypeOncePerPressAndOnlyOnTheirKeys) {
   Frames(1);
 }
 
+TEST_F(PlayPartsTest, APhysicalKeyPressedAndReleasedInOneFrameTypesOnceAndKeepsItsPressedLook) {
+  Play();
+  Frames(1);
+  engine::InputState::SimulateKey(engine::Key::K, true);
+  engine::InputState::SimulateKey(engine::Key::K, false);
+  Frames(2);
+  EXPECT_EQ(gHandled, u"K");
+  EXPECT_TRUE(Button("K")->isPointerDown()) << "only the press was delivered";
+  engine::InputState::SimulateKey(engine::Key::K, true);
+  Frames(1);
+  engine::InputState::SimulateKey(engine::Key::K, false);
+  Frames(2);
+  EXPECT_EQ(gHandled, u"KK");
+  EXPECT_FALSE(Button("K")->isPointerDown()) << "let go by the next release";
+}
+
 TEST_F(PlayPartsTest, OneFloatingTextStartsPerExactPositionUntilTheNextReset) {
   StartGame();  // no play screen: nothing resets the positions between frames
   const glm::vec3 p(400.0f, 300.0f, 0.0f);
@@ -194,6 +210,26 @@ TEST_F(PlayPartsTest, OneFloatingTextStartsPerExactPositionUntilTheNextReset) {
   EXPECT_EQ(still->transform()->localPosition.y, y1) << "a rise of 0 stays in place";
   EXPECT_EQ(root->transform()->childCount(), 6u) << "never shrinks";
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayPartsTest, AReusedFloatingTextDrawsAboveTheOnesStillRising) {
+  Play();
+  const auto tap = [&](const char* key) {
+    Press(ScreenPoint(Key(key)));
+    Release();
+  };
+  tap("Q");
+  Frames(14);
+  tap("W");
+  Frames(16);  // Q's half second is over, W's is not
+  tap("E");    // takes the label Q gave back
+  const auto& labels = UI_FloatText::poolRoot()->transform()->children();
+  ASSERT_EQ(labels.size(), 2u);
+  const auto* newest = labels.back()->gameObject()->GetComponent<UI_FloatText>();
+  const auto* rising = labels.front()->gameObject()->GetComponent<UI_FloatText>();
+  EXPECT_EQ(newest->text->text(), "E");
+  EXPECT_EQ(rising->text->text(), "W");
+  EXPECT_GT(rising->canvasGroup->alpha, 0.0f);
 }
 
 TEST_F(PlayPartsTest, ACatRowTypesItsChargeFromItsPositionAndTiresAboutAUnitASecond) {
