@@ -10,7 +10,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
-#include "GameData/_Script/DynamicData/Item_Corrector.h"
 #include "Runtime/Audio/AudioController.h"
 #include "Runtime/Common/Utils.h"
 #include "UI/Common/Script/UI_FloatText.h"
