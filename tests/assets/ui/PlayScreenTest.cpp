@@ -393,8 +393,10 @@ TEST_F(PlayScreenTest, EachShopOpensAtItsThresholdAndNotOneCatcoinBefore) {
 TEST_F(PlayScreenTest, TheHintLineChangesOnItsTimerAndCongratulatesOnlyForEverything) {
   ASSERT_NO_FATAL_FAILURE(StartWithoutFrames());
   Frames(1, kExactFrame);  // the first showing frame picks a line and reloads the timer to 15 s
-  Collect(3, 44, 6);
-  Frames(59, kExactFrame);
+  Frames(2, kExactFrame);  // the opening ends: the items it starts are the new game's, none
+  ASSERT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD);
+  Collect(3, 44, 6);  // never started, so they can be replaced case by case
+  Frames(57, kExactFrame);
   EXPECT_NE(hud->textHint->text(), UI_HUD::HINT_ALL_UNLOCKED) << "14.75 s: not yet";
   hud->hintChangeTime = 2.0f;  // used as 5 s from the next reload on
   Frames(1, kExactFrame);
