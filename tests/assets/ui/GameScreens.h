@@ -16,6 +16,7 @@
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/VibratorHelper.h"
 #include "UI/HUD/Script/UI_HUD.h"
+#include "UI/Main/Script/UI_Mainmenu.h"
 #include "support/NewGameFiles.h"
 #include "support/TestWorld.h"
 
@@ -87,10 +88,23 @@ class GameScreens : public testing_support::TestWorld {
   // A new game, started through the menu's start button, its opening played out.
   void Play() {
     StartGame();
+    if (!HasFatalFailure()) PressStart();
+  }
+  // The menu's start button pressed (after StartGame, once the record is set up as wanted).
+  void PressStart() {
     Click("UI_Mainmenu", "Panel/Buttons/StartGame");
     hud = windows().GetWindow<UI_HUD>("UI_HUD");
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->showing());
+  }
+  // The menu's start handler with no frame after it, so that the test runs every frame of the
+  // play screen from its first one on.
+  void StartWithoutFrames() {
+    StartGame();
+    if (HasFatalFailure()) return;
+    windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+    hud = windows().GetWindow<UI_HUD>("UI_HUD");
+    ASSERT_NE(hud, nullptr);
   }
   SaveDataPlayer& player() { return *controller()->savePlayer; }
   void Own(const std::string& key) { player().textTemplate->AddTemplate(*TextTemplateData::datas().Find(key)); }
@@ -99,6 +113,12 @@ class GameScreens : public testing_support::TestWorld {
     cat->SetUp(*CatData::datas().Find(key));
     player().cats.push_back(cat);
     return cat;
+  }
+  // An item of that kind owned from now on (started only by the next show's opening).
+  std::shared_ptr<Item> Equip(const char* key) {
+    auto item = Item::CreateItem(*ItemData::datas().Find(key));
+    player().items.push_back(item);
+    return item;
   }
   // Players of that preset sounding now.
   static int Playing(const std::string& preset) {

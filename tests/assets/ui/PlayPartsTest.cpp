@@ -13,6 +13,7 @@
 #include "Engine/Skeleton/Skeleton.h"
 #include "Engine/Skeleton/Skin.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/SkeletonGraphic.h"
 #include "GameData/_Script/DynamicData/Cat.h"
 #include "GameData/_Script/DynamicData/Item.h"
@@ -145,6 +146,22 @@ TEST_F(PlayPartsTest, PhysicalKeysTypeOncePerPressAndOnlyOnTheirKeys) {
   Frames(1);
 }
 
+TEST_F(PlayPartsTest, APhysicalKeyPressedAndReleasedInOneFrameTypesOnceAndKeepsItsPressedLook) {
+  Play();
+  Frames(1);
+  engine::InputState::SimulateKey(engine::Key::K, true);
+  engine::InputState::SimulateKey(engine::Key::K, false);
+  Frames(2);
+  EXPECT_EQ(gHandled, u"K");
+  EXPECT_TRUE(Button("K")->isPointerDown()) << "only the press was delivered";
+  engine::InputState::SimulateKey(engine::Key::K, true);
+  Frames(1);
+  engine::InputState::SimulateKey(engine::Key::K, false);
+  Frames(2);
+  EXPECT_EQ(gHandled, u"KK");
+  EXPECT_FALSE(Button("K")->isPointerDown()) << "let go by the next release";
+}
+
 TEST_F(PlayPartsTest, OneFloatingTextStartsPerExactPositionUntilTheNextReset) {
   StartGame();  // no play screen: nothing resets the positions between frames
   const glm::vec3 p(400.0f, 300.0f, 0.0f);
@@ -210,6 +227,26 @@ TEST_F(PlayPartsTest, WindowsOverThePlayScreenCoverItsFloatsAndTheFloatsCoverThe
   for (const char* key : {"UI_Shop", "UI_Setting", "UI_Staff"})
     EXPECT_EQ(windows().GetWindow(key)->transform()->parent()->gameObject()->name(), "LayerPop") << key;
   EXPECT_EQ(windows().GetWindow("UI_Popup")->transform()->parent()->gameObject()->name(), "LayerTop");
+}
+
+TEST_F(PlayPartsTest, AReusedFloatingTextDrawsAboveTheOnesStillRising) {
+  Play();
+  const auto tap = [&](const char* key) {
+    Press(ScreenPoint(Key(key)));
+    Release();
+  };
+  tap("Q");
+  Frames(14);
+  tap("W");
+  Frames(16);  // Q's half second is over, W's is not
+  tap("E");    // takes the label Q gave back
+  const auto& labels = UI_FloatText::poolRoot()->transform()->children();
+  ASSERT_EQ(labels.size(), 2u);
+  const auto* newest = labels.back()->gameObject()->GetComponent<UI_FloatText>();
+  const auto* rising = labels.front()->gameObject()->GetComponent<UI_FloatText>();
+  EXPECT_EQ(newest->text->text(), "E");
+  EXPECT_EQ(rising->text->text(), "W");
+  EXPECT_GT(rising->canvasGroup->alpha, 0.0f);
 }
 
 TEST_F(PlayPartsTest, ACatRowTypesItsChargeFromItsPositionAndTiresAboutAUnitASecond) {
@@ -447,6 +484,124 @@ TEST_F(PlayPartsTest, AnItemIconShowsItsPictureAndOpensItsPopup) {
   EXPECT_FALSE(popup->btn1->gameObject()->activeSelf());
   EXPECT_FALSE(popup->btn2->gameObject()->activeSelf());
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayPartsTest, ASlideWithAnotherButtonTypesOnlyWhereItWentDown) {
+  Play();
+  Frames(1);
+  engine::InputState::SimulatePointerMove(ScreenPoint(Key("Z")));
+  engine::InputState::SimulateMouseButton(engine::MouseButton::Right, true);
+  Frames(1);
+  MoveTo(Key("X"));
+  MoveTo(Key("C"));
+  EXPECT_EQ(gHandled, u"Z");
+  engine::InputState::SimulateMouseButton(engine::MouseButton::Right, false);
+  Frames(1);
+  // The event system enters with the primary button's data; an entry that names another button
+  // while a press is on is refused by the key itself.
+  const auto enter = [&](const char* key, engine::PointerEventData::InputButton button) {
+    engine::PointerEventData data;
+    data.button = button;
+    data.eligibleForClick = true;
+    engine::ExecuteEvents::Execute(Key(key), &engine::IPointerEnterHandler::OnPointerEnter, data);
+    Frames(1);
+  };
+  enter("V", engine::PointerEventData::InputButton::Right);
+  EXPECT_EQ(gHandled, u"Z");
+  enter("B", engine::PointerEventData::InputButton::Left);
+  EXPECT_EQ(gHandled, u"ZB");
+}
+
+TEST_F(PlayPartsTest, DawnAndDuskDoubleTheSpeedAndLiftTheMoodFromTheirFirstHourToTheirLast) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 4.0f;
+  Frames(1);
+  struct Case {
+    int hour;
+    const char* state;
+    const char* speed;
+  };
+  const char* lively = "<color=orange>精神</color>";
+  const Case cases[] = {
+      {1, "平静", "4"},  {2, lively, "8"},  {6, lively, "8"},  {7, "平静", "4"},
+      {14, "平静", "4"}, {15, lively, "8"}, {19, lively, "8"}, {20, "平静", "4"},
+  };
+  for (const Case& c : cases) {
+    player().time.hour = c.hour;
+    Frames(1, 0.0f);  // no fixed step: nothing drains
+    const std::string line = std::string("状态：") + c.state + "\n打字速度：" + c.speed + "/s\n";
+    EXPECT_NE(Row(0)->textInfo->text().find(line), std::string::npos)
+        << "hour " << c.hour << ": " << Row(0)->textInfo->text();
+  }
+}
+
+TEST_F(PlayPartsTest, ATypingRowSetsTheTypeTriggerAtMostOncePerFifteenHundredthsOfASecond) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 0.0f;
+  Frames(10, kStep);
+  engine::Animator& animator = *Row(0)->spineAnimationController->animator;
+  animator.SetEnabled(false);  // held, so a trigger stays set until the test reads it
+  std::string fired;
+  for (int step = 0; step < 18; ++step) {
+    animator.ResetTrigger("type");
+    cat->charCharge = step == 16 ? 0.0f : 1.5f;  // one letter a step, none in step 16
+    Frames(1, kStep);
+    fired += animator.GetBool("type") ? '1' : '.';
+  }
+  EXPECT_EQ(fired, "1.......1........1") << "again 0.16 s later; a step without a letter sets none";
+}
+
+TEST_F(PlayPartsTest, ARowReadsTheSpeedBeforeItsStepDrainsTheCatToNoLowerThan0) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 0.0f;
+  player().time.hour = 10;
+  Frames(1, kStep);
+  gHandled.clear();
+  cat->charPerSecond = 100.0f;
+  cat->charCharge = 0.0f;
+  cat->energy = 0.01f;  // both 0 after this step's drain
+  cat->hungry = 0.01f;
+  Frames(1, kStep);
+  EXPECT_EQ(cat->energy, 0.0f);
+  EXPECT_EQ(cat->hungry, 0.0f);
+  EXPECT_FLOAT_EQ(cat->charCharge, 1.0f) << "2 at the rested speed, one letter typed";
+  EXPECT_EQ(gHandled.size(), 1u);
+}
+
+TEST_F(PlayPartsTest, ATypingCatClicksAgainAsSoonAsTheCooldownHasRunOut) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 0.0f;
+  Frames(10, kStep);
+  cat->charCharge = 1.5f;
+  Frames(1, kStep);
+  ASSERT_EQ(Playing("鼠标点击"), 1);
+  Frames(10, kStep);
+  const int sounding = Playing("鼠标点击");
+  cat->charCharge = 1.5f;
+  Frames(1, kStep);
+  EXPECT_EQ(Playing("鼠标点击"), sounding + 1) << "0.22 s after the last click";
+}
+
+TEST_F(PlayPartsTest, AShowHidesEveryRowSoThatItsFirstFrameSetsTheSkinsAfresh) {
+  Play();
+  Hire("阿橘");
+  Frames(1);
+  auto* skeleton = Row(0)->spineAnimationController->gameObject()->GetComponent<engine::SkeletonGraphic>();
+  ASSERT_NE(skeleton, nullptr);
+  Row(0)->spineAnimationController->SetSkin("奶糖");
+  // Back to the menu, and started again while the play screen is still closing.
+  hud->OnBtn_ExitToMain();
+  Frames(1);
+  ASSERT_TRUE(hud->gameObject()->activeSelf());
+  windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+  EXPECT_FALSE(Row(0)->gameObject()->activeSelf()) << "hidden by the show";
+  Frames(1);
+  EXPECT_TRUE(Row(0)->gameObject()->activeSelf());
+  EXPECT_EQ(skeleton->skeleton()->skin()->name(), "阿橘");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Render/Font.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "GameData/_Script/DynamicData/Item_Corrector.h"
 #include "Runtime/Audio/AudioController.h"
 #include "Runtime/Common/SaveData.h"
 #include "UI/Common/Script/UI_FloatText.h"
@@ -39,6 +40,14 @@ class PlayScreenFlowTest : public screens_test::GameScreens {
       if (auto* group = child->gameObject()->GetComponent<engine::CanvasGroup>(); group && group->alpha > 0.0f) ++count;
     return count;
   }
+  // The label of the floating text started `back` texts before the newest.
+  static std::string Floated(size_t back = 0) {
+    const auto& children = UI_FloatText::poolRoot()->transform()->children();
+    if (back >= children.size()) return "(none)";
+    return children[children.size() - 1 - back]->gameObject()->GetComponent<UI_FloatText>()->text->text();
+  }
+  // Seconds since midnight on the record's clock.
+  float ClockSeconds() { return (player().time.hour * 60.0f + player().time.minute) * 60.0f + player().time.second; }
 };
 
 TEST_F(PlayScreenFlowTest, ANewGamePlayedThroughThePointerAndTheKeyboard) {
@@ -155,6 +164,63 @@ TEST_F(PlayScreenFlowTest, ALateGameRunsTheSameWithItsFramesDrawnOrNot) {
   EXPECT_EQ(skipped, 30u) << "only the menu's frames before the switch";
   EXPECT_NE(everyFrame, late) << "the game went on";
   EXPECT_EQ(noFrame, everyFrame);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayScreenFlowTest, TheCorrectedCharacterIsTheOneMatchedFloatedAndTestedForTheRefresh) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  auto pen = std::dynamic_pointer_cast<Item_Corrector>(Equip("修正笔"));
+  ASSERT_NE(pen, nullptr);
+  pen->probability = 1.0f;  // as a hand-edited save may hold: every character is corrected
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 0.0f;
+  Own("呼噜");
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  ASSERT_EQ(hud->BEFORE_HANDLE_CHAR.count(), 1u) << "started by the end of the opening";
+  Tap("X");  // no current text: nothing to correct, the empty text completes and HULU is drawn
+  ASSERT_EQ(player().textTemplate->template_, u"HULU");
+  const engine::BigInteger worth = player().textTemplate->GetWorth();
+  const engine::BigInteger before = player().catCoins;
+  cat->energy = 0.0f;
+
+  Tap("Star");
+  EXPECT_EQ(player().textTemplate->typingIndex, 1) << "'☆' became H";
+  EXPECT_EQ(Floated(), "H");
+  EXPECT_EQ(cat->energy, 0.0f) << "a corrected '☆' refreshes no cat";
+  for (const char* key : {"X", "X", "X"}) Tap(key);
+  EXPECT_EQ(player().catCoins, before + 4 + worth) << "wrong keys completed HULU";
+  EXPECT_EQ(player().textTemplate->typingIndex, 0);
+  EXPECT_EQ(Floated(), "HULU");
+  EXPECT_EQ(Floated(1), "U");
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayScreenFlowTest, TheFixedStepTicksEveryItemWhileTheWindowObjectIsActive) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  for (const char* key : {"自动喂食器", "机械键盘", "咖啡机"}) Equip(key);
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 0.0f;
+  ASSERT_NO_FATAL_FAILURE(PressStart());
+  cat->energy = 40.0f;
+  cat->hungry = 40.0f;
+  Frames(250, 0.02f);  // 5 s: the row drains about 5 of each, the feeder and the coffee give 5 back
+  EXPECT_NEAR(cat->hungry, 40.0f, 0.1f);
+  EXPECT_NEAR(cat->energy, 40.0f, 0.1f);
+
+  // The closing animation still turns the clock and ticks the items; hidden, nothing moves.
+  hud->OnBtn_ExitToMain();
+  float clock = ClockSeconds();
+  Frames(1, 0.02f);
+  ASSERT_TRUE(hud->gameObject()->activeSelf()) << "still closing";
+  EXPECT_NEAR(ClockSeconds() - clock, 7.2f, 0.01f);
+  EXPECT_NEAR(cat->hungry, 40.0f, 0.1f);
+  Frames(60);
+  ASSERT_FALSE(hud->gameObject()->activeSelf());
+  clock = ClockSeconds();
+  const float hungry = cat->hungry;
+  Frames(60);
+  EXPECT_EQ(ClockSeconds(), clock);
+  EXPECT_EQ(cat->hungry, hungry);
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
 }
 

@@ -1,12 +1,18 @@
 // The play screen's loop on the real window template: the queue drain with its pay, match and
 // completion, the current text, the shop unlocks, the hints, the clock, the auto-save, and the
 // way back to the menu.
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Runtime/Audio/AudioController.h"
 #include "Runtime/Common/Utils.h"
+#include "UI/Common/Script/UI_FloatText.h"
 #include "UI/Common/Script/UI_KeyboardButton.h"
 #include "UI/HUD/Script/UI_CatViewer.h"
 #include "UI/HUD/Script/UI_HUD.h"
@@ -18,10 +24,28 @@ namespace {
 class PlayScreenTest : public screens_test::GameScreens {
  protected:
   TextTemplate& text() { return *player().textTemplate; }
-  void Type(const std::u16string& chars) {
-    for (char16_t ch : chars) hud->TypeIn(glm::vec3(0.0f), ch);
+  void Type(const std::u16string& chars, glm::vec3 from = glm::vec3(0.0f)) {
+    for (char16_t ch : chars) hud->TypeIn(from, ch);
+  }
+  // Cats, texts and items up to the given counts; the items are the catalogue's last ones, so
+  // that five leave out the feeder.
+  void Collect(size_t cats, size_t texts, size_t items) {
+    const char* kinds[] = {"阿橘", "奶糖", "煤球"};
+    player().cats.clear();
+    for (size_t i = 0; i < cats; ++i) Hire(kinds[i % 3]);
+    player().textTemplate = std::make_shared<TextTemplate>();
+    for (size_t i = 0; i < texts; ++i) Own("呼噜");
+    player().items.clear();
+    size_t skip = ItemData::datas().size() - items;
+    for (const auto& [key, data] : ItemData::datas())
+      if (skip == 0)
+        player().items.push_back(Item::CreateItem(data));
+      else
+        --skip;
   }
 };
+
+constexpr float kExactFrame = 0.25f;  // a frame time that the timers count down without rounding
 
 TEST_F(PlayScreenTest, TheTemplateHoldsTheKeysInKeyboardOrderAndOpensWithATween) {
   StartGame();
@@ -57,6 +81,8 @@ TEST_F(PlayScreenTest, TheCurrentTextShowsItsTypedPartInTheCorrectColour) {
       {engine::Color::White(), u"", 0, "<color=#FFFFFFFF></color>"},
       {{0.5f, 0.25f, 1.0f, 0.999f}, u"HULU", 4, "<color=#7F3FFFFE>HULU</color>"},
       {{0.0f, 1.0f, 0.0f, 1.0f}, u"MAOBI", 0, "<color=#00FF00FF></color>MAOBI"},
+      {{1.5f, -0.25f, 1.0f, 1.0f}, u"", 0, "<color=#FF00FFFF></color>"},
+      {{std::numeric_limits<float>::quiet_NaN(), 0.5f, 1.0f, 1.0f}, u"", 0, "<color=#007FFFFF></color>"},
   };
   for (const Case& c : cases) {
     hud->correctColor = c.color;
@@ -302,6 +328,184 @@ TEST_F(PlayScreenTest, CharactersQueuedWhileClosingWaitForTheNextShow) {
   EXPECT_EQ(player().catCoins, before + 3) << "handled in the first frame of the next show";
   EXPECT_EQ(hud->queuedCount(), 0u);
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayScreenTest, EachCharacterFloatsFromWhereItCameWithItsOwnRiseAndColour) {
+  Play();
+  auto cat = Hire("阿橘");
+  cat->charPerSecond = 0.0f;
+  cat->energy = 0.0f;
+  Frames(1);
+  const glm::vec3 early(50, 40, 0), first(60, 40, 0), key(100, 40, 0), wrong(200, 40, 0), star(300, 40, 0),
+      word(400, 40, 0);
+  const glm::vec3 label = hud->textInput->transform()->position();
+  // Frames of no time: every float stands where it started until the frames after.
+  Type(u"☆", early);  // no current text: matched, and no cat is refreshed
+  Frames(1, 0.0f);
+  EXPECT_EQ(cat->energy, 0.0f) << "'☆' with no current text refreshes no cat";
+  Own("呼噜");
+  Type(u"Q", first);  // completes the empty text, draws HULU
+  Frames(1, 0.0f);
+  ASSERT_EQ(text().template_, u"HULU");
+  Type(u"H", key);
+  Type(u"X", wrong);
+  Type(u"☆", star);
+  Type(u"ULU", word);
+  Frames(1, 0.0f);
+  EXPECT_EQ(cat->energy, 10.0f) << "'☆' that does not match refreshes";
+
+  struct Float {
+    glm::vec3 from;
+    const char* text;
+    float rise;
+    engine::Color color;
+  };
+  const Float expected[] = {
+      {early, "☆", 75.0f, hud->correctColor}, {key, "H", 75.0f, hud->correctColor},
+      {wrong, "X", 30.0f, hud->errorColor},   {star, "☆", 30.0f, hud->correctColor},
+      {word, "U", 75.0f, hud->correctColor},  {label, "HULU", 75.0f, hud->correctColor},
+  };
+  ASSERT_NE(hud->correctColor, hud->errorColor);
+  std::vector<std::pair<UI_FloatText*, float>> started;
+  int fromWord = 0;
+  for (engine::Transform* child : UI_FloatText::poolRoot()->transform()->children())
+    if (child->gameObject()->GetComponent<UI_FloatText>()->startPos == word) ++fromWord;
+  EXPECT_EQ(fromWord, 1) << "one float per position and frame";
+  for (const Float& f : expected) {
+    UI_FloatText* found = nullptr;
+    for (engine::Transform* child : UI_FloatText::poolRoot()->transform()->children()) {
+      auto* t = child->gameObject()->GetComponent<UI_FloatText>();
+      if (t->startPos == f.from && t->text->text() == f.text) found = t;
+    }
+    ASSERT_NE(found, nullptr) << f.text << " from " << f.from.x;
+    EXPECT_EQ(found->text->color, f.color) << f.text << " from " << f.from.x;
+    started.emplace_back(found, found->transform()->localPosition.y);
+  }
+  Frames(40);  // every float has risen all the way
+  for (size_t i = 0; i < started.size(); ++i)
+    EXPECT_NEAR(started[i].first->transform()->localPosition.y - started[i].second, expected[i].rise, 1e-3f)
+        << expected[i].text << " from " << expected[i].from.x;
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayScreenTest, EachShopOpensAtItsThresholdAndNotOneCatcoinBefore) {
+  Play();
+  struct Case {
+    int threshold;
+    bool SaveDataPlayer::*flag;
+    engine::Handle<engine::GameObject> UI_HUD::*button;
+  };
+  const Case cases[] = {
+      {10, &SaveDataPlayer::shopCatUnlocked, &UI_HUD::shopCat},
+      {300, &SaveDataPlayer::shopTextUnlocked, &UI_HUD::shopTemplate},
+      {5000, &SaveDataPlayer::shopItemUnlocked, &UI_HUD::shopItem},
+  };
+  for (const Case& c : cases) {
+    player().catCoins = c.threshold - 2;
+    Type(u"A");
+    Frames(1);
+    EXPECT_FALSE(player().*c.flag) << "at " << c.threshold - 1;
+    EXPECT_FALSE((hud->*c.button)->activeSelf()) << "at " << c.threshold - 1;
+    Type(u"A");
+    Frames(1);
+    EXPECT_TRUE(player().*c.flag) << "at " << c.threshold;
+    EXPECT_TRUE((hud->*c.button)->activeInHierarchy()) << "at " << c.threshold;
+  }
+}
+
+TEST_F(PlayScreenTest, TheHintLineChangesOnItsTimerAndCongratulatesOnlyForEverything) {
+  ASSERT_NO_FATAL_FAILURE(StartWithoutFrames());
+  Frames(1, kExactFrame);  // the first showing frame picks a line and reloads the timer to 15 s
+  Frames(2, kExactFrame);  // the opening ends: the items it starts are the new game's, none
+  ASSERT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD);
+  Collect(3, 44, 6);  // never started, so they can be replaced case by case
+  Frames(57, kExactFrame);
+  EXPECT_NE(hud->textHint->text(), UI_HUD::HINT_ALL_UNLOCKED) << "14.75 s: not yet";
+  hud->hintChangeTime = 2.0f;  // used as 5 s from the next reload on
+  Frames(1, kExactFrame);
+  EXPECT_EQ(hud->textHint->text(), UI_HUD::HINT_ALL_UNLOCKED) << "15 s";
+
+  enum Shown { kCongratulation, kTired, kAnyHint };
+  struct Case {
+    size_t cats, texts, items;
+    bool hungryCat;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {2, 44, 6, false, kAnyHint},       {3, 44, 6, false, kCongratulation}, {3, 43, 6, false, kAnyHint},
+      {3, 44, 6, true, kCongratulation}, {3, 44, 5, false, kAnyHint},        {3, 44, 5, true, kTired},
+  };
+  Shown before = kCongratulation;
+  const auto holds = [&](Shown shown) {
+    const std::string& line = hud->textHint->text();
+    if (shown == kCongratulation) return line == UI_HUD::HINT_ALL_UNLOCKED;
+    if (shown == kTired) return line == UI_HUD::HINTS[0];
+    return std::find(UI_HUD::HINTS.begin(), UI_HUD::HINTS.end(), line) != UI_HUD::HINTS.end();
+  };
+  for (const Case& c : cases) {
+    Collect(c.cats, c.texts, c.items);
+    if (c.hungryCat) player().cats[1]->hungry = 0.0f;
+    Frames(19, kExactFrame);
+    EXPECT_TRUE(holds(before)) << c.cats << " cats, " << c.texts << " texts, " << c.items << " items: 4.75 s";
+    Frames(1, kExactFrame);
+    EXPECT_TRUE(holds(c.shown)) << c.cats << " cats, " << c.texts << " texts, " << c.items << " items: 5 s";
+    if (c.shown == kTired) {
+      EXPECT_TRUE(hud->catStateHint->activeInHierarchy()) << "a hungry cat";
+    }
+    before = c.shown;
+  }
+
+  // Any of the six lines may come up.
+  Collect(0, 0, 0);
+  std::set<std::string> seen;
+  for (int i = 0; i < 60; ++i) {
+    Frames(20, kExactFrame);
+    seen.insert(hud->textHint->text());
+  }
+  EXPECT_EQ(seen, std::set<std::string>(UI_HUD::HINTS.begin(), UI_HUD::HINTS.end()));
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(PlayScreenTest, TheAutoSaveReloadsItsFullPeriodWhenItsTimerReachesZero) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  engine::Log::StartCapture();
+  windows().GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
+  ASSERT_EQ(PlayerSaves(), 1);
+  Frames(1, kExactFrame);
+  EXPECT_EQ(PlayerSaves(), 2) << "the first showing frame, 0.25 s past the timer's 0";
+  Frames(239, kExactFrame);
+  EXPECT_EQ(PlayerSaves(), 2) << "59.75 s later: the overshoot is not carried";
+  Frames(1, kExactFrame);
+  EXPECT_EQ(PlayerSaves(), 3) << "60 s later, the timer at exactly 0";
+}
+
+TEST_F(PlayScreenTest, TheSaveAndTheTypingHintComeBeforeTheQueueAndTheBadgesAfterIt) {
+  ASSERT_NO_FATAL_FAILURE(StartWithoutFrames());
+  Own("呼噜");
+  Type(u"QZ");  // Q completes the empty text (1 + its worth 1), Z misses the new HULU
+  Frames(1);
+  ASSERT_EQ(player().catCoins, 3);
+  EXPECT_NE(ReadFile("player").find("\"catCoins\":0,"), std::string::npos) << "saved before the queue";
+  EXPECT_TRUE(hud->typeHint->activeSelf()) << "decided before the queue drew a text";
+  EXPECT_TRUE(hud->shopTemplateHint->activeSelf()) << "a 4-letter text costs 2, below the 3 after the queue";
+  Frames(1);
+  EXPECT_FALSE(hud->typeHint->activeSelf());
+}
+
+TEST_F(PlayScreenTest, TheCompletionSoundReturnsAsSoonAsItsCooldownHasRunOut) {
+  Play();
+  Own("呼噜");
+  Type(u"Q");
+  Frames(90);  // HULU drawn, that completion's sound ended
+  ASSERT_EQ(Playing("完成"), 0);
+  Type(u"HULUX");
+  Frames(1);
+  EXPECT_EQ(Playing("完成"), 1) << "a completion counts though a miss follows it in the frame";
+  Frames(12);
+  const int sounding = Playing("完成");
+  Type(u"HULU");
+  Frames(1);
+  EXPECT_EQ(Playing("完成"), sounding + 1) << "13 frames after the last sound";
 }
 
 }  // namespace

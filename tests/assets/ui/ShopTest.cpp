@@ -129,6 +129,8 @@ TEST_F(ShopTextTierTest, ThePurchaseOrderSetsTheTier) {
       {{"呼噜", "咪咪", "稿纸", "毛笔", "猫耳", "序言", "鱼干"}, {"毛球", "墨水", "午睡"}},
       // 5, 3: 3 raises nothing, the threshold stays 0.
       {{"毛笔", "猫"}, fours},
+      // 4, 4: the second 4 raises nothing either, so the 3-letter text is still offered.
+      {{"呼噜", "咪咪"}, {"猫"}},
   };
   for (const Case& c : cases) {
     player().textTemplate = std::make_shared<TextTemplate>();
@@ -240,12 +242,15 @@ TEST_F(ShopTest, NoPurchaseGoesBeyondTheBalance) {
   const auto train = All(hud->GetShop_Cat())[0];
   const auto text = All(hud->GetShop_TextTemplate())[0];
   const auto item = All(hud->GetShop_Item())[0];
+  const auto recruit = All(hud->GetShop_Cat())[1];
+  ASSERT_EQ(recruit->description, u"招聘猫猫，可以帮忙打字。");
   train->callback();
   EXPECT_EQ(player().catCoins, 0);
   const float speed = player().cats[0]->charPerSecond;
   shop().Hide(false);
-  for (const auto& offer : {train, text, item}) offer->callback();
+  for (const auto& offer : {train, text, item, recruit}) offer->callback();
   EXPECT_EQ(player().catCoins, 0);
+  EXPECT_EQ(player().cats.size(), 1u);
   EXPECT_EQ(player().cats[0]->charPerSecond, speed);
   EXPECT_TRUE(player().textTemplate->templateKeys.empty());
   EXPECT_TRUE(player().items.empty());
@@ -332,6 +337,28 @@ TEST_F(ShopTest, APlayerRecruitsWatchesAndTrainsTheFirstCatThroughTheScreens) {
   EXPECT_EQ(rows[2]->textPrice->text(), "1G");
   EXPECT_TRUE(shop().showing()) << "reopened in place";
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+TEST_F(ShopTest, TheBadgeCountdownRestartsAtExactlyOneAndChecksWhenItReachesZero) {
+  ASSERT_NO_FATAL_FAILURE(StartWithoutFrames());
+  player().catCoins = 50;
+  Frames(1, 0.3f);  // the countdown starts at 0, so the first showing frame checks
+  ASSERT_FALSE(hud->shopCatHint->activeSelf()) << "the cheapest cat costs exactly the balance";
+  player().catCoins = 51;
+  std::string lit;
+  for (int i = 0; i < 4; ++i) {
+    Frames(1, 0.3f);
+    lit += hud->shopCatHint->activeSelf() ? '1' : '.';
+  }
+  EXPECT_EQ(lit, "...1") << "0.7, 0.4, 0.1 left, then the check: the overshoot is not carried";
+  // Quarter seconds from 1: the countdown reaches exactly 0 in the fourth, which checks.
+  player().catCoins = 50;
+  lit.clear();
+  for (int i = 0; i < 5; ++i) {
+    Frames(1, 0.25f);
+    lit += hud->shopCatHint->activeSelf() ? '1' : '.';
+  }
+  EXPECT_EQ(lit, "111..");
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ constexpr float kRefreshAmount = 10.0f;
 void AppendHexByte(std::u16string& out, float channel) {
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
   const float scaled = channel * 255.0f;
-  // Truncated towards zero, as a byte: colours outside [0, 1] saturate instead of wrapping.
-  const int byte = scaled >= 255.0f ? 255 : scaled <= 0.0f ? 0 : static_cast<int>(scaled);
+  // Truncated towards zero, as a byte: colours outside [0, 1] saturate instead of wrapping, and
+  // a channel that is not a number (a hand-edited template) writes 00.
+  const int byte = scaled >= 255.0f ? 255 : scaled > 0.0f ? static_cast<int>(scaled) : 0;
   out.push_back(kDigits[byte >> 4]);
   out.push_back(kDigits[byte & 0xF]);
 }
