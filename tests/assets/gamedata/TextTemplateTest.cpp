@@ -217,14 +217,14 @@ TEST_F(TextTemplateWorldTest, AfterReadingWithNoKeysLeavesTheCatalogueUnread) {
   EXPECT_TRUE(engine::Log::Contains("colour", engine::LogLevel::Error)) << LogText();
 }
 
-TEST_F(TextTemplateWorldTest, AfterReadingPutsAnIndexOutsideTheTextBackToZero) {
+TEST_F(TextTemplateWorldTest, AfterReadingPutsAnIndexTheTextCannotCompleteFromBackToZero) {
   UseContent({});
   struct Row {
     std::u16string text;
     int32_t read, kept;
   };
   const std::vector<Row> rows = {
-      {u"HULU", 0, 0}, {u"HULU", 3, 3}, {u"HULU", 4, 4}, {u"HULU", 5, 0}, {u"HULU", -1, 0}, {u"", 0, 0}, {u"", 2, 0},
+      {u"HULU", 0, 0}, {u"HULU", 3, 3}, {u"HULU", 4, 0}, {u"HULU", 5, 0}, {u"HULU", -1, 0}, {u"", 0, 0}, {u"", 2, 0},
   };
   for (const auto& row : rows) {
     TextTemplate state;
