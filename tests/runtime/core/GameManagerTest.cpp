@@ -121,6 +121,19 @@ TEST_F(GameManagerTest, ControllersTickLastRegisteredFirstAndMaySelfUnregister) 
   EXPECT_EQ(GameManager::instance()->gameControllers.size(), 2u);
 }
 
+TEST_F(GameManagerTest, UnregisteringTakesTheControllersFirstEntry) {
+  auto a = std::make_shared<NamedController>("A");
+  auto b = std::make_shared<NamedController>("B");
+  a->Start();
+  b->Start();
+  a->Start();  // A, B, A
+  GameManager::instance()->UnRegisterController(a.get());
+  // B, A ticks A first; taking the last entry would have left A, B, which ticks B first.
+  gTicks.clear();
+  Frames(1);
+  EXPECT_EQ(gTicks, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(GameManagerTest, GetControllerBeforeAnyRegistrationIsNone) {
   EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), nullptr);
 }

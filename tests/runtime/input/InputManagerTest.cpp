@@ -5,9 +5,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Toggle.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Runtime/UI/UIManager.h"
+#include "engine/ui/UiTestKit.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -168,6 +172,54 @@ TEST_F(InputManagerTest, ChainsChangedDuringADispatchChangeFromTheNextOne) {
   EXPECT_TRUE(ui->IsStackEmpty());
   EXPECT_EQ(gCalls, (std::vector<std::string>{"rebind", "L:performed", "L:performed"}));
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+// The per-frame step clears a clicked button's selection when the left button comes up.
+class InputSelectionTest : public ui_test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Quilmar::GameManager::Touch();
+  }
+};
+
+TEST_F(InputSelectionTest, ReleasingTheLeftButtonClearsASelectedButtonAndNothingElse) {
+  engine::GameObject* canvas = RootCanvas("Canvas");
+  engine::GameObject* buy = Box("Buy", canvas, {200, 100});
+  buy->AddComponent<engine::Button>();
+  engine::GameObject* sound = Box("Sound", canvas, {100, 100}, {300, 0});
+  sound->AddComponent<engine::Toggle>();
+  Frames(1);
+  auto& events = engine::EventSystem::current();
+
+  PointerTo({640, 360});
+  Button(engine::MouseButton::Left, true);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), buy) << "held down: the press selects it";
+  Button(engine::MouseButton::Left, false);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+
+  // A toggle is selectable but no button: its selection stays after the click.
+  ClickAt({640 + 300, 360});
+  EXPECT_EQ(events.currentSelectedGameObject(), sound);
+  Frames(2);
+  EXPECT_EQ(events.currentSelectedGameObject(), sound);
+
+  // A selected button stays selected until the left button comes up: not on another button's
+  // release, not on the left button's press.
+  PointerTo({640, 360});
+  events.SetSelectedGameObject(buy);
+  Button(engine::MouseButton::Right, true);
+  Button(engine::MouseButton::Right, false);
+  Frames(2);
+  EXPECT_EQ(events.currentSelectedGameObject(), buy);
+  Button(engine::MouseButton::Left, true);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), buy);
+  Button(engine::MouseButton::Left, false);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ class UIWindowTest : public testing_support::TestWorld {
                 {"Catalogue/Test/c.json", WindowTemplate("C", "Pop", true)},
                 {"Catalogue/Test/plain.json", WindowTemplate("Plain", "None", false)},
                 {"Catalogue/Test/fader.json", WindowTemplate("Fader", "Fade", false)},
+                {"Catalogue/Test/vertical.json", WindowTemplate("Vertical", "Vertical", false)},
+                {"Catalogue/Test/horizontal.json", WindowTemplate("Horizontal", "Horizontal", false)},
                 {"Catalogue/Test/slide.json", WindowTemplate("Slide", "Anchor", false, "[0, 0.5]")},
                 {"Catalogue/Test/corner.json", WindowTemplate("Corner", "Anchor", false, "[1, 1]")}},
                true);
@@ -102,6 +104,36 @@ TEST_F(UIWindowTest, APopWindowScalesAndFadesInAndItsAfterStepRunsOnceAtTheEnd) 
   EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
   Frames(20, 0.02f);
   EXPECT_EQ(a->afterShow, 1);
+}
+
+// The names tell the thin strip the panel opens from: Vertical scales along x, Horizontal along y.
+TEST_F(UIWindowTest, VerticalScalesAlongXAndHorizontalAlongY) {
+  struct Case {
+    const char* key;
+    int scaled;  // the axis that scales; the other stays at 1
+  };
+  for (const Case c : {Case{"Vertical", 0}, Case{"Horizontal", 1}}) {
+    SCOPED_TRACE(c.key);
+    ProbeWindow* window = Get(c.key);
+    auto* panel = window->pannel.get();
+    const int kept = 1 - c.scaled;
+    window->Show(true);
+    EXPECT_FLOAT_EQ(panel->localScale[c.scaled], 0.1f);
+    EXPECT_FLOAT_EQ(panel->localScale[kept], 1.0f);
+    EXPECT_FLOAT_EQ(panel->localScale.z, 1.0f);
+    Frames(5, 0.02f);
+    EXPECT_GT(panel->localScale[c.scaled], 0.1f);
+    EXPECT_FLOAT_EQ(panel->localScale[kept], 1.0f);
+    Frames(6, 0.02f);  // past 0.2 s
+    EXPECT_FLOAT_EQ(panel->localScale[c.scaled], 1.0f);
+    EXPECT_EQ(window->afterShow, 1);
+
+    window->Hide(true);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(panel->localScale[c.scaled], 0.1f, 1e-5f);
+    EXPECT_FLOAT_EQ(panel->localScale[kept], 1.0f);
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+  }
 }
 
 TEST_F(UIWindowTest, HidingDuringTheOpeningTurnsBackFromWhereItStands) {
