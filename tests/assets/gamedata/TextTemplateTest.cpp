@@ -203,6 +203,20 @@ TEST_F(TextTemplateWorldTest, KeysWithoutAnyAssetCompleteTheEmptyTextForOneCoin)
   EXPECT_TRUE(state.template_.empty());
 }
 
+TEST_F(TextTemplateWorldTest, ASavedTextWhoseAssetIsGoneIsFinishedAndThenNothingIsDrawn) {
+  UseContent({});
+  TextTemplate state;
+  state.templateKeys = {"Gone"};
+  state.template_ = u"HI";
+  state.OnDeserialized();
+  EXPECT_TRUE(state.TryType(u'H'));
+  EXPECT_TRUE(state.TryType(u'I'));
+  ASSERT_TRUE(state.IsDone());
+  state.Done();
+  EXPECT_TRUE(state.template_.empty());
+  EXPECT_EQ(state.typingIndex, 0);
+}
+
 TEST_F(TextTemplateWorldTest, AfterReadingWithNoKeysLeavesTheCatalogueUnread) {
   // A broken text file: reading the catalogue would log its error.
   UseContent({{"Catalogue/Text/hulu.json",

@@ -32,6 +32,11 @@ class NamedController : public GameController {
   }
 };
 
+class LateController : public NamedController {
+ public:
+  using NamedController::NamedController;
+};
+
 using GameManagerTest = testing_support::TestWorld;
 
 std::vector<engine::GameObject*> RootsNamed(const std::string& name) {
@@ -132,6 +137,20 @@ TEST_F(GameManagerTest, UnregisteringTakesTheControllersFirstEntry) {
   gTicks.clear();
   Frames(1);
   EXPECT_EQ(gTicks, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(GameManagerTest, GetControllerGivesTheFirstRegisteredOfTheClassOrOfADerivedOne) {
+  auto derived = std::make_shared<LateController>("derived");
+  auto plain = std::make_shared<NamedController>("plain");
+  derived->Start();
+  plain->Start();
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), derived.get());
+  EXPECT_EQ(GameManager::instance()->GetController<LateController>(), derived.get());
+  derived->End();
+  auto second = std::make_shared<NamedController>("second");
+  second->Start();
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), plain.get());
+  EXPECT_EQ(GameManager::instance()->GetController<LateController>(), nullptr);
 }
 
 TEST_F(GameManagerTest, GetControllerBeforeAnyRegistrationIsNone) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Input/InputBinding.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Input/PlayerInput.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Toggle.h"
@@ -83,6 +85,15 @@ TEST_F(InputManagerTest, ABlockingGlobalHandlerStopsTheRest) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"A:started", "A:performed"}));
 }
 
+TEST_F(InputManagerTest, ABlockingGlobalHandlerStopsEvenTheFirstHandlerOfTheBoundChain) {
+  InputProbe &a = Probe("A", true), &x = Probe("X");
+  input->BindAll(a.handle(), false);
+  input->Bind("Cancel", x.handle(), true);  // in front of the window manager's
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"A:started", "A:performed"}));
+}
+
 TEST_F(InputManagerTest, BindingToTheFrontAndTwiceAndUnbindingOnce) {
   InputProbe &h = Probe("H"), &g = Probe("G");
   input->Bind("Cancel", h.handle(), true);  // a new chain: toFirst makes no difference
@@ -100,6 +111,21 @@ TEST_F(InputManagerTest, BindingToTheFrontAndTwiceAndUnbindingOnce) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"H:cancelled"}));
 }
 
+TEST_F(InputManagerTest, UnbindingTakesTheFirstEqualEntryOfEitherChain) {
+  // H, G, H: without the first H the chain runs G then H; without the last, H then G.
+  InputProbe &h = Probe("H"), &g = Probe("G");
+  for (auto bind : {&h, &g, &h}) {
+    input->BindAll(bind->handle(), false);
+    input->Bind("Cancel", bind->handle(), false);
+  }
+  input->UnBindAll(h.handle());
+  input->Unbind("Cancel", h.handle());
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"G:started", "H:started", "G:started", "H:started", "G:performed",
+                                              "H:performed", "G:performed", "H:performed"}));
+}
+
 TEST_F(InputManagerTest, ModesKeyTextsAndPressQueries) {
   EXPECT_EQ(input->CurMode(), InputManager::InputMode::GamePlay);
   input->SwitchMode(InputManager::InputMode::UI);
@@ -112,6 +138,57 @@ TEST_F(InputManagerTest, ModesKeyTextsAndPressQueries) {
   Frames(1);
   EXPECT_TRUE(input->IsKeyPress("Cancel"));
   EXPECT_FALSE(input->IsKeyPress("Jump"));
+}
+
+// An input manager of its own, on a player given `actions` (none: no current map).
+InputManager* OwnInput(std::shared_ptr<engine::InputActionAsset> actions) {
+  auto* object = engine::GameObject::Create("Player");
+  object->SetActive(false);
+  object->AddComponent<engine::PlayerInput>()->actions = std::move(actions);
+  auto* own = object->AddComponent<InputManager>();
+  object->SetActive(true);
+  return own;
+}
+
+std::shared_ptr<engine::InputActionAsset> JumpInTwoMaps() {
+  auto asset = std::make_shared<engine::InputActionAsset>();
+  for (const char* map : {"GamePlay", "UI"}) {
+    engine::InputActionMap m;
+    m.name = map;
+    engine::InputAction jump;
+    jump.name = "Jump";
+    jump.bindings.push_back({std::string(map) == "UI" ? "<Keyboard>/enter" : "<Keyboard>/space"});
+    m.actions.push_back(jump);
+    asset->maps.push_back(m);
+  }
+  return asset;
+}
+
+struct ModeListener {
+  std::vector<InputManager::InputMode> heard;
+  void Hear(InputManager::InputMode& mode) { heard.push_back(mode); }
+};
+
+TEST_F(InputManagerTest, EveryModeSwitchIsAnnouncedAndWithoutAMapTheModeIsGamePlay) {
+  EXPECT_EQ(OwnInput(nullptr)->CurMode(), InputManager::InputMode::GamePlay);
+
+  InputManager* own = OwnInput(JumpInTwoMaps());
+  ModeListener listener;
+  own->EVENT_MODE_SWITCH += {&listener, &ModeListener::Hear};
+  own->SwitchMode(InputManager::InputMode::UI);
+  own->SwitchMode(InputManager::InputMode::Texting);  // no such map: the map stays, still announced
+  EXPECT_EQ(own->CurMode(), InputManager::InputMode::UI);
+  EXPECT_EQ(listener.heard,
+            (std::vector<InputManager::InputMode>{InputManager::InputMode::UI, InputManager::InputMode::Texting}));
+}
+
+TEST_F(InputManagerTest, TheKeyTextIsTheLastMapsAndIsKeptOnceAsked) {
+  InputManager* own = OwnInput(JumpInTwoMaps());
+  auto* player = own->GetComponent<engine::PlayerInput>();
+  const std::string enter = engine::InputBinding::ToDisplayString("<Keyboard>/enter");
+  EXPECT_EQ(own->GetKeyString("Jump"), enter);
+  player->actions->maps[1].actions[0].bindings[0].path = "<Keyboard>/a";
+  EXPECT_EQ(own->GetKeyString("Jump"), enter);
 }
 
 TEST_F(InputManagerTest, ClosingTheGameWithCancelHeldDispatchesNothing) {

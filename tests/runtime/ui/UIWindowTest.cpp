@@ -157,6 +157,40 @@ TEST_F(UIWindowTest, HidingDuringTheOpeningTurnsBackFromWhereItStands) {
   EXPECT_EQ(a->afterShow, 0);
 }
 
+TEST_F(UIWindowTest, ShowingDuringTheClosingTurnsBackAndAHideWhileClosingOrHiddenDoesNothing) {
+  ProbeWindow* a = Get("A");
+  a->Show(false);
+  ASSERT_TRUE(a->canvasGroup->blocksRaycasts);
+  a->Hide(true);
+  EXPECT_FALSE(a->canvasGroup->blocksRaycasts) << "a closing window takes no input";
+  Frames(3, 0.02f);
+  a->Hide(true);  // closing already: nothing restarts
+  Frames(3, 0.02f);
+  a->Show(true);  // the closing stops, so its after-step never runs
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  Frames(15, 0.02f);
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  EXPECT_TRUE(a->showing());
+  EXPECT_EQ(a->afterHide, 1);  // only the one at creation
+  EXPECT_FLOAT_EQ(a->pannel->localScale.x, 1.0f);
+
+  a->Hide(false);
+  const int afterHide = a->afterHide;
+  a->Hide(true);  // hidden: nothing runs
+  Frames(15, 0.02f);
+  EXPECT_EQ(a->afterHide, afterHide);
+  EXPECT_EQ(a->hideCalls, 5);  // the override itself is called every time
+}
+
+TEST_F(UIWindowTest, ForceShowRunsTheShowStepsOfAShowingWindowAgain) {
+  ProbeWindow* plain = Get("Plain");
+  plain->Show(false);
+  ASSERT_EQ(plain->afterShow, 1);
+  plain->ForceShow();
+  EXPECT_EQ(plain->afterShow, 2);
+  EXPECT_TRUE(plain->showing());
+}
+
 TEST_F(UIWindowTest, WindowsWithoutAnimationFinishAtOnce) {
   ProbeWindow* plain = Get("Plain");
   plain->Show(true);
@@ -287,6 +321,20 @@ TEST_F(UIWindowTest, TheScalerMatchesWidthOrHeightByTheCameraAspect) {
   world->SetScreenSize(500, 1000);
   Frames(1);
   EXPECT_FLOAT_EQ(ui->scaler->matchWidthOrHeight, 0.0f);
+}
+
+TEST_F(UIWindowTest, TheScalerTakesItsReferenceResolutionFromTheSettings) {
+  world.reset();
+  UseContent(
+      {{"Resources/QuilmarGameSettings.json", R"({"$type":"QuilmarGameSettings","screenResolution":[1024,768]})"}},
+      true);
+  world = std::make_unique<engine::World>();
+  Quilmar::GameManager::Touch();
+  ui = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager.get();
+  world->SetScreenSize(1600, 1000);  // wider than 4:3: height
+  Frames(1);
+  EXPECT_EQ(ui->scaler->referenceResolution, glm::vec2(1024, 768));
+  EXPECT_FLOAT_EQ(ui->scaler->matchWidthOrHeight, 1.0f);
 }
 
 }  // namespace
