@@ -7,8 +7,9 @@
 
 void test::Update() {
   timer -= engine::Time::deltaTime();
-  // Fires when the countdown runs out, then counts the next interval from what is left over.
-  if (timer < 0.0f) {
+  // Keeps at least one interval in hand: whenever less is left, it fires and adds one. From 0,
+  // the first two frames fire; after that, once per interval.
+  if (timer < triggerInterval) {
     timer += triggerInterval;
     animator->SetTrigger("type");
   }

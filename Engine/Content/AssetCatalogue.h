@@ -13,7 +13,8 @@ class AssetCatalogue {
  public:
   using Location = AssetDatabase::Location;
 
-  // The locations of every asset carrying `label`; nothing when no asset does.
+  // The locations of every asset carrying `label`, an empty list when no asset does. Callers
+  // also handle "nothing", a catalogue that cannot answer; the folder catalogue always can.
   static std::optional<std::vector<Location>> LoadResourceLocations(const std::string& label) {
     return AssetDatabase::Get().LocationsOfLabel(label);
   }

@@ -87,12 +87,11 @@ void AssetDatabase::Index() {
   }
 }
 
-std::optional<std::vector<AssetDatabase::Location>> AssetDatabase::LocationsOfLabel(const std::string& label) {
+std::vector<AssetDatabase::Location> AssetDatabase::LocationsOfLabel(const std::string& label) {
   Index();
   std::vector<Location> result;
   for (const auto& loc : catalogue_)
     if (std::find(loc.labels.begin(), loc.labels.end(), label) != loc.labels.end()) result.push_back(loc);
-  if (result.empty()) return std::nullopt;
   return result;
 }
 

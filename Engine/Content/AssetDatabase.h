@@ -30,8 +30,8 @@ class AssetDatabase {
     std::vector<std::string> labels;
   };
 
-  // Every catalogue asset that carries `label`, in file order; nullopt when none does.
-  std::optional<std::vector<Location>> LocationsOfLabel(const std::string& label);
+  // Every catalogue asset that carries `label`, in file order; empty when none does.
+  std::vector<Location> LocationsOfLabel(const std::string& label);
   // A catalogue asset by its key, or a file by its content path; nullptr when nothing has it.
   // Content that does not fit throws ContentError.
   std::shared_ptr<Asset> LoadByKey(const std::string& key);

@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 World* gCurrent = nullptr;
-constexpr int kMaxFixedStepsPerFrame = 17;  // kMaximumDeltaTime worth of 0.02 s steps
 
 std::string ClassNameOf(const Component* c) {
   if (const ClassInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)))) return info->name;
@@ -276,17 +275,16 @@ void World::Step(float frameTime) {
   RunHooks(FramePhase::Input);
   RunStarts();
 
+  // The clamp of dt bounds the catch-up: less than one step is left over, so a frame runs at
+  // most 17 steps.
   accumulator_ += dt;
-  int steps = 0;
-  while (accumulator_ >= kFixedDeltaTime - 1e-6f && steps < kMaxFixedStepsPerFrame) {
+  while (accumulator_ >= kFixedDeltaTime - 1e-6f) {
     Time::SetInFixedStep(true);
     RunStarts();
     RunPhase(&Component::FixedUpdate, "FixedUpdate");
     Time::SetInFixedStep(false);
     accumulator_ -= kFixedDeltaTime;
-    ++steps;
   }
-  if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedDeltaTime);
   if (accumulator_ < 0.0f) accumulator_ = 0.0f;
 
   RunStarts();

@@ -15,7 +15,7 @@ class Transform;
 
 // Phases of one frame, in order:
 //   Input      events have been pumped: input actions and pointer events are dispatched
-//   (fixed steps: FixedUpdate, 0.02 s each, accumulated; at most kMaxFixedStepsPerFrame)
+//   (fixed steps: FixedUpdate, 0.02 s each, accumulated from frame times clamped to kMaximumDeltaTime)
 //   (Update)
 //   Tween      tweens advance; their completions run here
 //   (LateUpdate)

@@ -22,8 +22,9 @@ float RubberDelta(float overStretching, float viewSize) {
          (overStretching < 0.0f ? -1.0f : 1.0f);
 }
 
-// A critically damped spring towards `target` (the usual game "smooth damp").
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+// One step of a critically damped spring from `current` towards `target`, which it settles on in
+// about `smoothTime` without overshooting; `velocity` carries over between steps.
+float SpringTowards(float current, float target, float& velocity, float smoothTime, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * dt;
@@ -217,7 +218,7 @@ void ScrollRect::LateUpdate() {
     for (int a = 0; a < 2; ++a) {
       if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
         float speed = velocity_[a];
-        position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, dt);
+        position[a] = SpringTowards(position[a], position[a] + offset[a], speed, elasticity, dt);
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
         velocity_[a] = speed;
       } else if (inertia) {

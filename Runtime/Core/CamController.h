@@ -23,7 +23,8 @@ class CamController : public engine::Component {
   void SetCamOffset(const glm::vec3& offset, const glm::quat& rotation);
   void LookAt(const glm::vec3& position);
 
-  // Unity-style normalised linear interpolation, the factor limited to [0, 1].
+  // Normalised linear interpolation from rotation a to b (b taken with the sign nearer a), the
+  // factor limited to 0..1.
   static glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t);
 
   static void Reflect(engine::ClassBuilder<CamController>& b);

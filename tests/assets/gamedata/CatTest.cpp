@@ -130,7 +130,7 @@ TEST(Cat, AddsClampBetweenZeroAndTheKindsMaximum) {
   const std::vector<Row> rows = {
       {95.0f, 10.0f, 100.0f, 60.0f},   {95.0f, -200.0f, 0.0f, 0.0f}, {130.0f, 10.0f, 100.0f, 60.0f},
       {130.0f, -10.0f, 100.0f, 60.0f}, {20.0f, 10.0f, 30.0f, 30.0f}, {-5.0f, 3.0f, 0.0f, 0.0f},
-      {0.0f, 100.0f, 100.0f, 60.0f},
+      {0.0f, 100.0f, 100.0f, 60.0f},   {0.25f, -0.5f, 0.0f, 0.0f},
   };
   const auto kind = CatKind("Orange", 1, 100.0f, 60.0f);
   for (const auto& row : rows) {

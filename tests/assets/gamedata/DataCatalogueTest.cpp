@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "GameData/_Script/StaticData/CatData.h"
+#include "GameData/_Script/StaticData/DataCatalogue.h"
 #include "GameData/_Script/StaticData/ItemData.h"
 #include "GameData/_Script/StaticData/TextTemplateData.h"
 #include "support/TestWorld.h"
@@ -78,6 +79,19 @@ TEST_F(DataCatalogueTest, LabelWithoutAssetsGivesEmptyTableAndLogsNothing) {
   EXPECT_TRUE(CatData::datas().empty());
   EXPECT_TRUE(CatData::datas().empty());
   EXPECT_TRUE(engine::Log::Captured().empty()) << LogText();
+}
+
+TEST_F(DataCatalogueTest, ALabelNoAssetCarriesEndsLoadedAndEmptyWhileACountMismatchDoesNot) {
+  UseContent({CatFile("a", "Orange", 1, "NotACat"),
+              {"Catalogue/Item/b.json", R"({"$type":"CatData","name":"Stray","labels":["Item"]})"}});
+  engine::Log::StartCapture();
+  EXPECT_TRUE(CatData::datas().empty());
+  EXPECT_TRUE(DataCatalogue<CatData>::loaded());  // later accesses ask nothing more
+  EXPECT_TRUE(engine::Log::Captured().empty()) << LogText();
+  // A cat that wears the item label does not arrive as an item: tried again at the next access.
+  EXPECT_TRUE(ItemData::datas().empty());
+  EXPECT_FALSE(DataCatalogue<ItemData>::loaded());
+  EXPECT_EQ(CountLines(kCountLine), 1) << LogText();
 }
 
 TEST_F(DataCatalogueTest, EachClassTakesOnlyItsOwnLabel) {

@@ -81,6 +81,25 @@ TEST_F(ItemKindsTest, StartAndEndJoinAndLeaveTheChains) {
   EXPECT_FALSE(hud->BEFORE_HANDLE_CHAR);
 }
 
+TEST_F(ItemKindsTest, EachSpeedKindActsThroughTheChainFromItsStartToItsEnd) {
+  struct Row {
+    std::shared_ptr<Item> item;
+    int hour;  // one at which it acts
+  };
+  for (const Row& row : {Row{Make<Item_BlackoutCurtains>("遮光窗帘"), 9}, Row{Make<Item_DeskLamp>("护眼台灯"), 22},
+                         Row{Make<Item_Keyboard>("机械键盘"), 12}}) {
+    SCOPED_TRACE(row.item->itemKey);
+    player().time.hour = row.hour;
+    row.item->Start();
+    ASSERT_TRUE(hud->EVENT_HANDEL_CHAR_PER_SECOD);
+    float v = 10.0f;
+    hud->EVENT_HANDEL_CHAR_PER_SECOD.Invoke(v);
+    EXPECT_EQ(v, 11.0f);
+    row.item->End();
+    EXPECT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD);
+  }
+}
+
 TEST_F(ItemKindsTest, ACorrectorOfProbabilityOneTypesTheExpectedCharacter) {
   auto corrector = Make<Item_Corrector>("修正笔");
   corrector->probability = 1.0f;  // as a hand-edited file may hold it

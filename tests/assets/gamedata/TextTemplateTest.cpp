@@ -203,6 +203,20 @@ TEST_F(TextTemplateWorldTest, KeysWithoutAnyAssetCompleteTheEmptyTextForOneCoin)
   EXPECT_TRUE(state.template_.empty());
 }
 
+TEST_F(TextTemplateWorldTest, ASavedTextWhoseAssetIsGoneIsFinishedAndThenNothingIsDrawn) {
+  UseContent({});
+  TextTemplate state;
+  state.templateKeys = {"Gone"};
+  state.template_ = u"HI";
+  state.OnDeserialized();
+  EXPECT_TRUE(state.TryType(u'H'));
+  EXPECT_TRUE(state.TryType(u'I'));
+  ASSERT_TRUE(state.IsDone());
+  state.Done();
+  EXPECT_TRUE(state.template_.empty());
+  EXPECT_EQ(state.typingIndex, 0);
+}
+
 TEST_F(TextTemplateWorldTest, AfterReadingWithNoKeysLeavesTheCatalogueUnread) {
   // A broken text file: reading the catalogue would log its error.
   UseContent({{"Catalogue/Text/hulu.json",
@@ -217,14 +231,14 @@ TEST_F(TextTemplateWorldTest, AfterReadingWithNoKeysLeavesTheCatalogueUnread) {
   EXPECT_TRUE(engine::Log::Contains("colour", engine::LogLevel::Error)) << LogText();
 }
 
-TEST_F(TextTemplateWorldTest, AfterReadingPutsAnIndexOutsideTheTextBackToZero) {
+TEST_F(TextTemplateWorldTest, AfterReadingPutsAnIndexTheTextCannotCompleteFromBackToZero) {
   UseContent({});
   struct Row {
     std::u16string text;
     int32_t read, kept;
   };
   const std::vector<Row> rows = {
-      {u"HULU", 0, 0}, {u"HULU", 3, 3}, {u"HULU", 4, 4}, {u"HULU", 5, 0}, {u"HULU", -1, 0}, {u"", 0, 0}, {u"", 2, 0},
+      {u"HULU", 0, 0}, {u"HULU", 3, 3}, {u"HULU", 4, 0}, {u"HULU", 5, 0}, {u"HULU", -1, 0}, {u"", 0, 0}, {u"", 2, 0},
   };
   for (const auto& row : rows) {
     TextTemplate state;

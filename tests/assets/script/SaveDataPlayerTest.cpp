@@ -2,6 +2,7 @@
 // hand-edited file is turned into, and a reset that leaves old holders their cats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -201,10 +202,10 @@ TEST_F(SaveDataPlayerTest, AChargeOfTheStepBoundOrMoreGoesBackToZero) {
 TEST_F(SaveDataPlayerTest, ResetKeepsTheRecordAndLeavesOldHoldersTheirCats) {
   const auto record = LongPlay();
   const SaveDataPlayer* same = record.get();
+  // What a holder can keep across the reset: a cat (a shared object) and the text state.
   const std::shared_ptr<Cat> heldCat = record->cats[0];
-  const auto heldList = record->cats;  // a holder of the list keeps a copy of it
+  const std::string catBefore = engine::Serialize(*heldCat, SaveDataHelper::SerializerSettings());
   const auto heldText = record->textTemplate;
-  const float speed = heldCat->charPerSecond;
 
   record->InitAsNew();
   EXPECT_EQ(record.get(), same);
@@ -215,9 +216,8 @@ TEST_F(SaveDataPlayerTest, ResetKeepsTheRecordAndLeavesOldHoldersTheirCats) {
   EXPECT_EQ(record->catCoins, 0);
   EXPECT_EQ(record->time.hour, 6);
   EXPECT_FALSE(record->shopTextUnlocked || record->shopCatUnlocked || record->shopItemUnlocked);
-  ASSERT_EQ(heldList.size(), 3u);
-  EXPECT_EQ(heldList[0], heldCat);
-  EXPECT_EQ(heldCat->charPerSecond, speed);
+  EXPECT_EQ(engine::Serialize(*heldCat, SaveDataHelper::SerializerSettings()), catBefore);
+  EXPECT_EQ(std::find(record->cats.begin(), record->cats.end(), heldCat), record->cats.end());
   EXPECT_EQ(heldText->templateKeys.size(), 3u);
   SaveDataHelper::Save(*record, "player");
   EXPECT_EQ(ReadFile("player"), testing_support::kNewPlayer);

@@ -104,6 +104,31 @@ TEST_F(ControllerTest, FirstRunStartsANewGameWritesNothingAndSavesBothFilesOnQui
   EXPECT_TRUE(savedPlayer >= 0 && savedPlayer < savedSetting) << LogText();
 }
 
+TEST_F(ControllerTest, WithoutAToucherTheControllersOwnStartBringsUpTheFrameworkBeforeTheRecordsLoad) {
+  UseContent(
+      {{"Scenes/Bare.json",
+        R"({"$type":"Scene","roots":[{"name":"Launcher","components":[{"$type":"ThimbleworthProjectLauncher"}]}]})"}},
+      true);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Bare")) << LogText();
+  EXPECT_FALSE(Quilmar::MonoSingleton<Quilmar::CoreController>::instance());
+  VibratorHelper::enable = false;
+  Frames(1);
+  // Applying the new settings needed the core object's mixer: it was there by then.
+  ThimbleworthProjectController* controller = Controller();
+  ASSERT_NE(controller, nullptr) << LogText();
+  ASSERT_TRUE(controller->savePlayer && controller->saveSetting);
+  EXPECT_TRUE(VibratorHelper::enable);
+  EXPECT_EQ(Parameter("MusicVolume"), 0.0f);
+  // The main menu opens with its animation: still opening, it takes no input yet.
+  auto* menu = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow("UI_Mainmenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->showing());
+  EXPECT_FALSE(menu->canvasGroup->blocksRaycasts);
+  Frames(30);
+  EXPECT_TRUE(menu->canvasGroup->blocksRaycasts);
+  EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
 TEST_F(ControllerTest, ReadsTheSavedFilesAndResetsThePlayerInMemoryOnly) {
   const std::string played =
       R"({"time":{"hour":9,"minute":30,"second":1.5,"normalize":0.39585648},"catCoins":18446744073709551617,)"

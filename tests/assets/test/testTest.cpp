@@ -16,7 +16,7 @@ const char* kController = R"({"$type": "AnimatorController", "key": "Bench",
 
 class testTest : public testing_support::TestWorld {};
 
-TEST_F(testTest, FiresTypeOncePerIntervalAndFeedsRandomEveryFrame) {
+TEST_F(testTest, FiresTypeOnTheFirstTwoFramesThenOncePerIntervalAndFeedsRandomEveryFrame) {
   UseContent({{"Catalogue/Test/bench.json", kController}});
   auto* object = engine::GameObject::Create("Cat");
   auto* animator = object->AddComponent<engine::Animator>();
@@ -37,7 +37,7 @@ TEST_F(testTest, FiresTypeOncePerIntervalAndFeedsRandomEveryFrame) {
     EXPECT_NE(random, lastRandom);
     lastRandom = random;
   }
-  EXPECT_EQ(fired, (std::vector<int>{1, 5, 9}));
+  EXPECT_EQ(fired, (std::vector<int>{1, 2, 5, 9}));
 }
 
 }  // namespace

@@ -32,28 +32,34 @@ TEST_F(SettingWindowTest, SlidersAreGainsAndTheRecordDecibelsBothWays) {
   StartGame();
   UI_Setting& window = Open();
   SaveDataSetting& record = *controller()->saveSetting;
+  // Both ways in single precision, pinned exactly: where marked, a conversion in double
+  // precision gives another float.
   struct Case {
-    float gain, decibels;
+    float gain, decibels, shownGain;
   };
-  for (const Case c : {Case{1.0f, 0.0f}, Case{0.5f, -6.0206f}, Case{0.1f, -20.0f}, Case{0.0f, -kInf}}) {
+  for (const Case c : {
+           Case{1.0f, 0.0f, 1.0f},
+           Case{0.9f, -0.915150106f, 0.9f},          // double: -0.915150046
+           Case{0.75f, -2.49877501f, 0.75f},         // double: -2.49877477
+           Case{0.5f, -6.02060032f, 0.49999997f},    // double: -6.02059984
+           Case{0.25f, -12.0412006f, 0.249999985f},  // double: -12.0411997; shown 0.24999997
+           Case{0.1f, -20.0f, 0.1f},
+           Case{0.05f, -26.0206013f, 0.0499999933f},  // double: -26.0205994
+           Case{0.0f, -kInf, 0.0f},
+       }) {
     SCOPED_TRACE(c.gain);
     window.sliderMusicVolume->SetValue(c.gain);
     window.sliderSFXVolume->SetValue(c.gain);
-    if (std::isinf(c.decibels)) {
-      EXPECT_EQ(record.volumeOfMusic, -kInf);
-      EXPECT_EQ(record.volumeOfSfx, -kInf);
-    } else {
-      EXPECT_NEAR(record.volumeOfMusic, c.decibels, 1e-3f);
-      EXPECT_NEAR(record.volumeOfSfx, c.decibels, 1e-3f);
-    }
+    EXPECT_EQ(record.volumeOfMusic, c.decibels);
+    EXPECT_EQ(record.volumeOfSfx, c.decibels);
     EXPECT_EQ(Parameter("MusicVolume"), record.volumeOfMusic);
     EXPECT_EQ(Parameter("SoundEffectVolume"), record.volumeOfSfx);
     // Shown again, the window reads the sliders back from the decibels.
     window.Hide(false);
     window.sliderMusicVolume->SetValueWithoutNotify(0.77f);
     window.Show(false);
-    EXPECT_NEAR(window.sliderMusicVolume->value(), c.gain, 1e-6f);
-    EXPECT_NEAR(window.sliderSFXVolume->value(), c.gain, 1e-6f);
+    EXPECT_EQ(window.sliderMusicVolume->value(), c.shownGain);
+    EXPECT_EQ(window.sliderSFXVolume->value(), c.shownGain);
   }
 }
 
@@ -103,12 +109,17 @@ TEST_F(SettingWindowTest, AShowReadsTheRecordAndChangesNothing) {
   EXPECT_EQ(Parameter("MusicVolume"), -33.0f);
   EXPECT_TRUE(VibratorHelper::enable);
 
-  // The toggle applies at once, without closing the window.
+  // The toggle applies at once, without closing the window: the switch follows it both ways.
+  VibratorHelper::enable = false;  // as the record, applied at start, left it
   Click("UI_Setting", "Panel/Vibrate/Toggle");
   EXPECT_TRUE(window.toggleVibrate->isOn());
   EXPECT_TRUE(record.vibrate);
   EXPECT_TRUE(VibratorHelper::enable);
   EXPECT_NEAR(Parameter("MusicVolume"), -20.0f, 1e-4f);
+  Click("UI_Setting", "Panel/Vibrate/Toggle");
+  EXPECT_FALSE(window.toggleVibrate->isOn());
+  EXPECT_FALSE(record.vibrate);
+  EXPECT_FALSE(VibratorHelper::enable);
 }
 
 TEST_F(SettingWindowTest, TheResetButtonShowsOnlyOverTheMainMenu) {

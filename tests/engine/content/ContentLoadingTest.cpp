@@ -136,7 +136,9 @@ TEST_F(ContentLoadingTest, TheCatalogueFindsLabelsAndKeys) {
   ASSERT_TRUE(notes.has_value());
   EXPECT_EQ((*notes)[0]->name(), "甲");
   EXPECT_EQ((*notes)[1]->text, "two");
-  EXPECT_FALSE(engine::AssetCatalogue::LoadResourceLocations("Missing").has_value());
+  const auto none = engine::AssetCatalogue::LoadResourceLocations("Missing");
+  ASSERT_TRUE(none.has_value());  // an answer: no asset carries it
+  EXPECT_TRUE(none->empty());
   auto third = engine::AssetCatalogue::LoadAsset<Note>("third");
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->name(), "丙");

@@ -75,7 +75,7 @@ TEST_F(LifecycleTest, InactiveParentHoldsBackWakeUntilActivated) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
 }
 
-TEST_F(LifecycleTest, FixedStepsAccumulateAndCatchUpIsCapped) {
+TEST_F(LifecycleTest, FixedStepsAccumulateAndAStallCountsAsAThirdOfASecond) {
   gCalls.clear();
   engine::GameObject::Create("A")->AddComponent<Recorder>();
   auto fixedCount = [] {

@@ -55,6 +55,16 @@ struct JsonCaseBox {
 };
 ENGINE_REGISTER(JsonCaseBox)
 
+// A public field marked ignored, beside one that is saved.
+struct JsonIgnoredBox {
+  int32_t kept = 1;
+  int32_t scratch = 2;
+  static void Reflect(engine::ClassBuilder<JsonIgnoredBox>& b) {
+    b.Field("kept", &JsonIgnoredBox::kept).Field("scratch", &JsonIgnoredBox::scratch, engine::kJsonIgnore);
+  }
+};
+ENGINE_REGISTER(JsonIgnoredBox)
+
 // A chain of objects of one class: its nesting is only bounded by the file.
 struct JsonChain {
   int32_t n = 0;
@@ -174,6 +184,14 @@ TEST(JsonWrite, SmallRecordIsTheExactOneLineText) {
             R"("items":[{"itemKey":"Desk"},{"$type":"ShapeLamp, Thimbleworth","speedMul":0.1,"itemKey":"Lamp"}],)"
             R"("textTemplate":{"templateKeys":["T1"],"template":"打字\"\\\n\t","typingIndex":1},)"
             R"("shopTextUnlocked":true,"shopCatUnlocked":false,"shopItemUnlocked":false})");
+}
+
+TEST(JsonWrite, APublicFieldMarkedIgnoredIsLeftOutAndNotRead) {
+  JsonIgnoredBox box;
+  box.kept = 5;
+  box.scratch = 6;
+  EXPECT_EQ(Serialize(box), R"({"kept":5})");
+  EXPECT_EQ(Deserialize<JsonIgnoredBox>(R"({"kept":7,"scratch":8})")->scratch, 2);
 }
 
 TEST(JsonWrite, FloatsAlwaysReadAsFloats) {

@@ -181,6 +181,54 @@ TEST_F(UiButtonTest, PressLookIsATintOnTheTargetGraphicAndSelectionFollowsPresse
   EXPECT_FALSE(button->isPointerDown());
 }
 
+// Taken off while pressed, a button drops its pressed look at once: on the image that stays on
+// screen when only the button is switched off, and on the hidden one when its object is hidden.
+TEST_F(UiButtonTest, AButtonTakenOffWhilePressedDropsItsPressedLook) {
+  const char* square =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
+  auto normal = Sprite::FromSvg("normal", square);
+  auto pressed = Sprite::FromSvg("pressed", square);
+  struct Case {
+    const char* name;
+    Selectable::Transition transition;
+    bool hideObject;
+  };
+  for (const Case c : {Case{"tint, button off", Selectable::Transition::ColorTint, false},
+                       Case{"tint, object hidden", Selectable::Transition::ColorTint, true},
+                       Case{"sprite, button off", Selectable::Transition::SpriteSwap, false},
+                       Case{"sprite, object hidden", Selectable::Transition::SpriteSwap, true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* canvas = RootCanvas("Canvas");
+    GameObject* go = Box("Buy", canvas, {200, 100});
+    auto* image = go->GetComponent<Image>();
+    image->sprite = normal;
+    auto* button = go->AddComponent<engine::Button>();
+    button->transition = c.transition;
+    button->spriteState.pressedSprite = pressed;
+    Frames(1);
+    PointerTo({640, 360});
+    Button(MouseButton::Left, true);
+    Frames(8);  // past colors.fadeDuration
+    if (c.transition == Selectable::Transition::ColorTint)
+      ASSERT_EQ(image->tint(), button->colors.pressedColor);
+    else
+      ASSERT_EQ(image->sprite, pressed);
+
+    if (c.hideObject)
+      go->SetActive(false);
+    else
+      button->SetEnabled(false);
+    EXPECT_EQ(image->tint(), Color::White());
+    EXPECT_EQ(image->sprite, normal);
+    Button(MouseButton::Left, false);
+    Frames(2);
+    EXPECT_EQ(image->tint(), Color::White());
+    EXPECT_EQ(image->sprite, normal);
+    GameObject::Destroy(canvas);
+    Frames(1);
+  }
+}
+
 TEST_F(UiButtonTest, ClickRunsTheListenersThereWhenItBegan) {
   GameObject* canvas = RootCanvas("Canvas");
   auto* button = Box("Buy", canvas, {200, 100})->AddComponent<engine::Button>();

@@ -103,4 +103,27 @@ TEST_F(AudioManagerTest, ApresetInHandPlaysOnItsGroup) {
   EXPECT_TRUE(player->audioSource->loop);
 }
 
+TEST_F(AudioManagerTest, APresetsVolumeAndSpatializerReachTheSourceAtEverySetUp) {
+  auto click = engine::AssetCatalogue::LoadAsset<Quilmar::AudioClipSetting>("鼠标点击");
+  ASSERT_NE(click, nullptr);
+  auto preset = [&](float volume, bool spatialize) {
+    auto p = std::make_shared<Quilmar::AudioClipSetting>();
+    p->audioClip = click->audioClip;
+    p->group = click->group;
+    p->volume = volume;
+    p->spatialize = spatialize;
+    return p;
+  };
+  AudioController* player = audio->Play(preset(0.3f, true)).get();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->audioSource->volume, 0.3f);
+  EXPECT_TRUE(player->audioSource->spatialize);
+  player->Stop();
+  Frames(1);
+  // The same player again: nothing is left over from its last preset.
+  ASSERT_EQ(audio->Play(preset(0.8f, false)).get(), player);
+  EXPECT_EQ(player->audioSource->volume, 0.8f);
+  EXPECT_FALSE(player->audioSource->spatialize);
+}
+
 }  // namespace

@@ -54,6 +54,21 @@ TEST(ActionRefTest, TheSameHandlerTwiceRunsTwiceAndOneRemovalLeavesOne) {
   EXPECT_EQ(chain.count(), 1u);
 }
 
+TEST(ActionRefTest, RemovalTakesTheLastOfSeveralOccurrences) {
+  // h1, h2, h1: taking out the last h1 leaves h1 then h2 (10 → 21); the first would leave h2
+  // then h1 (10 → 22).
+  Quilmar::ActionRef<int> chain;
+  Doubler h1;
+  AddOne h2;
+  chain += {&h1, &Doubler::Apply};
+  chain += {&h2, &AddOne::Apply};
+  chain += {&h1, &Doubler::Apply};
+  chain -= {&h1, &Doubler::Apply};
+  int x = 10;
+  chain.Invoke(x);
+  EXPECT_EQ(x, 21);
+}
+
 TEST(ActionRefTest, AFailingHandlerEndsTheInvocationAndReachesTheInvoker) {
   Quilmar::ActionRef<float, char16_t> chain;
   struct Thrower {

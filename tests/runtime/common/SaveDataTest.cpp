@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <sstream>
 
 #include "Engine/Core/DiskFileService.h"
@@ -252,26 +253,54 @@ TEST_F(SaveDataStore, AnUnreadableFileWhoseCopyCannotBeKeptIsACopyFailureAndStay
   EXPECT_TRUE(FilesStartingWith("player.").empty());
 }
 
+// The names the store may give a kept copy made between `from` and `to`: the local time stamp
+// of each second, with `suffix` after it.
+std::vector<std::string> CopyNamesBetween(std::time_t from, std::time_t to, const std::string& suffix) {
+  std::vector<std::string> names;
+  for (std::time_t t = from; t <= to; ++t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    names.push_back(std::string("player.unreadable-") + stamp + suffix);
+  }
+  return names;
+}
+
 TEST_F(SaveDataStore, CopiesOfUnreadableFilesAreStampedAndNeverOverwritten) {
+  const std::time_t before = std::time(nullptr);
   WriteFile("player", "{broken");
   SaveDataHelper::Load<SaveTestPlayer>("player");
+  auto copies = FilesStartingWith("player.unreadable-");
+  ASSERT_EQ(copies.size(), 1u);
+  const std::string first = copies[0].filename().string();
+  const auto plain = CopyNamesBetween(before, std::time(nullptr), "");
+  EXPECT_NE(std::find(plain.begin(), plain.end(), first), plain.end()) << first;
+
+  // Every second's plain name is taken from here on, so the next copy must take a number.
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::string> taken;
+  for (const auto& name : CopyNamesBetween(now, now + 3, ""))
+    if (name != first) WriteFile(name, "taken"), taken.push_back(name);
   WriteFile("player", "{broken again");
   SaveDataHelper::Load<SaveTestPlayer>("player");
-
-  const auto copies = FilesStartingWith("player.unreadable-");
-  ASSERT_EQ(copies.size(), 2u);
-  const std::regex stamped(R"(player\.unreadable-\d{8}-\d{6}(-\d+)?)");
-  std::vector<std::string> contents;
+  copies = FilesStartingWith("player.unreadable-");
+  std::vector<std::string> made;
   for (const auto& c : copies) {
-    EXPECT_TRUE(std::regex_match(c.filename().string(), stamped)) << c;
-    contents.push_back(ReadFile(c));
+    const std::string name = c.filename().string();
+    if (name != first && std::find(taken.begin(), taken.end(), name) == taken.end()) made.push_back(name);
   }
-  std::sort(contents.begin(), contents.end());
-  EXPECT_EQ(contents, (std::vector<std::string>{"{broken", "{broken again"}));
+  ASSERT_EQ(made.size(), 1u);
+  const auto numbered = CopyNamesBetween(now, std::time(nullptr), "-2");
+  EXPECT_NE(std::find(numbered.begin(), numbered.end(), made[0]), numbered.end()) << made[0];
+  EXPECT_EQ(ReadFile(dataDir() / first), "{broken");
+  EXPECT_EQ(ReadFile(dataDir() / made[0]), "{broken again");
+  for (const auto& name : taken) EXPECT_EQ(ReadFile(dataDir() / name), "taken") << name;
 
   // The next save replaces the file itself and leaves the copies alone.
+  const size_t kept = copies.size();
   SaveDataHelper::Save(*SaveDataHelper::NewSave<SaveTestPlayer>(), "player");
-  EXPECT_EQ(FilesStartingWith("player.unreadable-").size(), 2u);
+  EXPECT_EQ(FilesStartingWith("player.unreadable-").size(), kept);
 }
 
 TEST_F(SaveDataStore, SavedFileReadsBackToAnEqualRecord) {

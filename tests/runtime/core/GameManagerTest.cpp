@@ -32,6 +32,11 @@ class NamedController : public GameController {
   }
 };
 
+class LateController : public NamedController {
+ public:
+  using NamedController::NamedController;
+};
+
 using GameManagerTest = testing_support::TestWorld;
 
 std::vector<engine::GameObject*> RootsNamed(const std::string& name) {
@@ -119,6 +124,33 @@ TEST_F(GameManagerTest, ControllersTickLastRegisteredFirstAndMaySelfUnregister) 
   Frames(1);
   EXPECT_TRUE(gTicks.empty());
   EXPECT_EQ(GameManager::instance()->gameControllers.size(), 2u);
+}
+
+TEST_F(GameManagerTest, UnregisteringTakesTheControllersFirstEntry) {
+  auto a = std::make_shared<NamedController>("A");
+  auto b = std::make_shared<NamedController>("B");
+  a->Start();
+  b->Start();
+  a->Start();  // A, B, A
+  GameManager::instance()->UnRegisterController(a.get());
+  // B, A ticks A first; taking the last entry would have left A, B, which ticks B first.
+  gTicks.clear();
+  Frames(1);
+  EXPECT_EQ(gTicks, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(GameManagerTest, GetControllerGivesTheFirstRegisteredOfTheClassOrOfADerivedOne) {
+  auto derived = std::make_shared<LateController>("derived");
+  auto plain = std::make_shared<NamedController>("plain");
+  derived->Start();
+  plain->Start();
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), derived.get());
+  EXPECT_EQ(GameManager::instance()->GetController<LateController>(), derived.get());
+  derived->End();
+  auto second = std::make_shared<NamedController>("second");
+  second->Start();
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), plain.get());
+  EXPECT_EQ(GameManager::instance()->GetController<LateController>(), nullptr);
 }
 
 TEST_F(GameManagerTest, GetControllerBeforeAnyRegistrationIsNone) {

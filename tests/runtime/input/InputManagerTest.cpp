@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Input/InputBinding.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Input/PlayerInput.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Toggle.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Runtime/UI/UIManager.h"
+#include "engine/ui/UiTestKit.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -86,6 +91,15 @@ TEST_F(InputManagerTest, ABlockingGlobalHandlerStopsTheRest) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"A:started", "A:performed"}));
 }
 
+TEST_F(InputManagerTest, ABlockingGlobalHandlerStopsEvenTheFirstHandlerOfTheBoundChain) {
+  InputProbe &a = Probe("A", true), &x = Probe("X");
+  input->BindAll(a.handle(), false);
+  input->Bind("Cancel", x.handle(), true);  // in front of the window manager's
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"A:started", "A:performed"}));
+}
+
 TEST_F(InputManagerTest, BindingToTheFrontAndTwiceAndUnbindingOnce) {
   InputProbe &h = Probe("H"), &g = Probe("G");
   input->Bind("Cancel", h.handle(), true);  // a new chain: toFirst makes no difference
@@ -103,6 +117,21 @@ TEST_F(InputManagerTest, BindingToTheFrontAndTwiceAndUnbindingOnce) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"H:cancelled"}));
 }
 
+TEST_F(InputManagerTest, UnbindingTakesTheFirstEqualEntryOfEitherChain) {
+  // H, G, H: without the first H the chain runs G then H; without the last, H then G.
+  InputProbe &h = Probe("H"), &g = Probe("G");
+  for (auto bind : {&h, &g, &h}) {
+    input->BindAll(bind->handle(), false);
+    input->Bind("Cancel", bind->handle(), false);
+  }
+  input->UnBindAll(h.handle());
+  input->Unbind("Cancel", h.handle());
+  engine::InputState::SimulateKey(engine::Key::Escape, true);
+  Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"G:started", "H:started", "G:started", "H:started", "G:performed",
+                                              "H:performed", "G:performed", "H:performed"}));
+}
+
 TEST_F(InputManagerTest, ModesKeyTextsAndPressQueries) {
   EXPECT_EQ(input->CurMode(), InputManager::InputMode::GamePlay);
   input->SwitchMode(InputManager::InputMode::UI);
@@ -115,6 +144,57 @@ TEST_F(InputManagerTest, ModesKeyTextsAndPressQueries) {
   Frames(1);
   EXPECT_TRUE(input->IsKeyPress("Cancel"));
   EXPECT_FALSE(input->IsKeyPress("Jump"));
+}
+
+// An input manager of its own, on a player given `actions` (none: no current map).
+InputManager* OwnInput(std::shared_ptr<engine::InputActionAsset> actions) {
+  auto* object = engine::GameObject::Create("Player");
+  object->SetActive(false);
+  object->AddComponent<engine::PlayerInput>()->actions = std::move(actions);
+  auto* own = object->AddComponent<InputManager>();
+  object->SetActive(true);
+  return own;
+}
+
+std::shared_ptr<engine::InputActionAsset> JumpInTwoMaps() {
+  auto asset = std::make_shared<engine::InputActionAsset>();
+  for (const char* map : {"GamePlay", "UI"}) {
+    engine::InputActionMap m;
+    m.name = map;
+    engine::InputAction jump;
+    jump.name = "Jump";
+    jump.bindings.push_back({std::string(map) == "UI" ? "<Keyboard>/enter" : "<Keyboard>/space"});
+    m.actions.push_back(jump);
+    asset->maps.push_back(m);
+  }
+  return asset;
+}
+
+struct ModeListener {
+  std::vector<InputManager::InputMode> heard;
+  void Hear(InputManager::InputMode& mode) { heard.push_back(mode); }
+};
+
+TEST_F(InputManagerTest, EveryModeSwitchIsAnnouncedAndWithoutAMapTheModeIsGamePlay) {
+  EXPECT_EQ(OwnInput(nullptr)->CurMode(), InputManager::InputMode::GamePlay);
+
+  InputManager* own = OwnInput(JumpInTwoMaps());
+  ModeListener listener;
+  own->EVENT_MODE_SWITCH += {&listener, &ModeListener::Hear};
+  own->SwitchMode(InputManager::InputMode::UI);
+  own->SwitchMode(InputManager::InputMode::Texting);  // no such map: the map stays, still announced
+  EXPECT_EQ(own->CurMode(), InputManager::InputMode::UI);
+  EXPECT_EQ(listener.heard,
+            (std::vector<InputManager::InputMode>{InputManager::InputMode::UI, InputManager::InputMode::Texting}));
+}
+
+TEST_F(InputManagerTest, TheKeyTextIsTheLastMapsAndIsKeptOnceAsked) {
+  InputManager* own = OwnInput(JumpInTwoMaps());
+  auto* player = own->GetComponent<engine::PlayerInput>();
+  const std::string enter = engine::InputBinding::ToDisplayString("<Keyboard>/enter");
+  EXPECT_EQ(own->GetKeyString("Jump"), enter);
+  player->actions->maps[1].actions[0].bindings[0].path = "<Keyboard>/a";
+  EXPECT_EQ(own->GetKeyString("Jump"), enter);
 }
 
 TEST_F(InputManagerTest, ClosingTheGameWithCancelHeldDispatchesNothing) {
@@ -175,6 +255,54 @@ TEST_F(InputManagerTest, ChainsChangedDuringADispatchChangeFromTheNextOne) {
   EXPECT_TRUE(ui->IsStackEmpty());
   EXPECT_EQ(gCalls, (std::vector<std::string>{"rebind", "L:performed", "L:performed"}));
   EXPECT_FALSE(engine::Log::HasErrors()) << LogText();
+}
+
+// The per-frame step clears a clicked button's selection when the left button comes up.
+class InputSelectionTest : public ui_test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Quilmar::GameManager::Touch();
+  }
+};
+
+TEST_F(InputSelectionTest, ReleasingTheLeftButtonClearsASelectedButtonAndNothingElse) {
+  engine::GameObject* canvas = RootCanvas("Canvas");
+  engine::GameObject* buy = Box("Buy", canvas, {200, 100});
+  buy->AddComponent<engine::Button>();
+  engine::GameObject* sound = Box("Sound", canvas, {100, 100}, {300, 0});
+  sound->AddComponent<engine::Toggle>();
+  Frames(1);
+  auto& events = engine::EventSystem::current();
+
+  PointerTo({640, 360});
+  Button(engine::MouseButton::Left, true);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), buy) << "held down: the press selects it";
+  Button(engine::MouseButton::Left, false);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+
+  // A toggle is selectable but no button: its selection stays after the click.
+  ClickAt({640 + 300, 360});
+  EXPECT_EQ(events.currentSelectedGameObject(), sound);
+  Frames(2);
+  EXPECT_EQ(events.currentSelectedGameObject(), sound);
+
+  // A selected button stays selected until the left button comes up: not on another button's
+  // release, not on the left button's press.
+  PointerTo({640, 360});
+  events.SetSelectedGameObject(buy);
+  Button(engine::MouseButton::Right, true);
+  Button(engine::MouseButton::Right, false);
+  Frames(2);
+  EXPECT_EQ(events.currentSelectedGameObject(), buy);
+  Button(engine::MouseButton::Left, true);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), buy);
+  Button(engine::MouseButton::Left, false);
+  Frames(1);
+  EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
 }
 
 }  // namespace

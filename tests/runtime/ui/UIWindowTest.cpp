@@ -55,6 +55,8 @@ class UIWindowTest : public testing_support::TestWorld {
                 {"Catalogue/Test/c.json", WindowTemplate("C", "Pop", true)},
                 {"Catalogue/Test/plain.json", WindowTemplate("Plain", "None", false)},
                 {"Catalogue/Test/fader.json", WindowTemplate("Fader", "Fade", false)},
+                {"Catalogue/Test/vertical.json", WindowTemplate("Vertical", "Vertical", false)},
+                {"Catalogue/Test/horizontal.json", WindowTemplate("Horizontal", "Horizontal", false)},
                 {"Catalogue/Test/slide.json", WindowTemplate("Slide", "Anchor", false, "[0, 0.5]")},
                 {"Catalogue/Test/corner.json", WindowTemplate("Corner", "Anchor", false, "[1, 1]")}},
                true);
@@ -105,6 +107,36 @@ TEST_F(UIWindowTest, APopWindowScalesAndFadesInAndItsAfterStepRunsOnceAtTheEnd) 
   EXPECT_EQ(a->afterShow, 1);
 }
 
+// The names tell the thin strip the panel opens from: Vertical scales along x, Horizontal along y.
+TEST_F(UIWindowTest, VerticalScalesAlongXAndHorizontalAlongY) {
+  struct Case {
+    const char* key;
+    int scaled;  // the axis that scales; the other stays at 1
+  };
+  for (const Case c : {Case{"Vertical", 0}, Case{"Horizontal", 1}}) {
+    SCOPED_TRACE(c.key);
+    ProbeWindow* window = Get(c.key);
+    auto* panel = window->pannel.get();
+    const int kept = 1 - c.scaled;
+    window->Show(true);
+    EXPECT_FLOAT_EQ(panel->localScale[c.scaled], 0.1f);
+    EXPECT_FLOAT_EQ(panel->localScale[kept], 1.0f);
+    EXPECT_FLOAT_EQ(panel->localScale.z, 1.0f);
+    Frames(5, 0.02f);
+    EXPECT_GT(panel->localScale[c.scaled], 0.1f);
+    EXPECT_FLOAT_EQ(panel->localScale[kept], 1.0f);
+    Frames(6, 0.02f);  // past 0.2 s
+    EXPECT_FLOAT_EQ(panel->localScale[c.scaled], 1.0f);
+    EXPECT_EQ(window->afterShow, 1);
+
+    window->Hide(true);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(panel->localScale[c.scaled], 0.1f, 1e-5f);
+    EXPECT_FLOAT_EQ(panel->localScale[kept], 1.0f);
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+  }
+}
+
 TEST_F(UIWindowTest, HidingDuringTheOpeningTurnsBackFromWhereItStands) {
   ProbeWindow* a = Get("A");
   a->Show(true);
@@ -124,6 +156,40 @@ TEST_F(UIWindowTest, HidingDuringTheOpeningTurnsBackFromWhereItStands) {
   EXPECT_FALSE(a->gameObject()->activeSelf());
   Frames(20, 0.02f);
   EXPECT_EQ(a->afterShow, 0);
+}
+
+TEST_F(UIWindowTest, ShowingDuringTheClosingTurnsBackAndAHideWhileClosingOrHiddenDoesNothing) {
+  ProbeWindow* a = Get("A");
+  a->Show(false);
+  ASSERT_TRUE(a->canvasGroup->blocksRaycasts);
+  a->Hide(true);
+  EXPECT_FALSE(a->canvasGroup->blocksRaycasts) << "a closing window takes no input";
+  Frames(3, 0.02f);
+  a->Hide(true);  // closing already: nothing restarts
+  Frames(3, 0.02f);
+  a->Show(true);  // the closing stops, so its after-step never runs
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  Frames(15, 0.02f);
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  EXPECT_TRUE(a->showing());
+  EXPECT_EQ(a->afterHide, 1);  // only the one at creation
+  EXPECT_FLOAT_EQ(a->pannel->localScale.x, 1.0f);
+
+  a->Hide(false);
+  const int afterHide = a->afterHide;
+  a->Hide(true);  // hidden: nothing runs
+  Frames(15, 0.02f);
+  EXPECT_EQ(a->afterHide, afterHide);
+  EXPECT_EQ(a->hideCalls, 5);  // the override itself is called every time
+}
+
+TEST_F(UIWindowTest, ForceShowRunsTheShowStepsOfAShowingWindowAgain) {
+  ProbeWindow* plain = Get("Plain");
+  plain->Show(false);
+  ASSERT_EQ(plain->afterShow, 1);
+  plain->ForceShow();
+  EXPECT_EQ(plain->afterShow, 2);
+  EXPECT_TRUE(plain->showing());
 }
 
 TEST_F(UIWindowTest, WindowsWithoutAnimationFinishAtOnce) {
@@ -258,6 +324,20 @@ TEST_F(UIWindowTest, TheScalerMatchesWidthOrHeightByTheCameraAspect) {
   world->SetScreenSize(500, 1000);
   Frames(1);
   EXPECT_FLOAT_EQ(ui->scaler->matchWidthOrHeight, 0.0f);
+}
+
+TEST_F(UIWindowTest, TheScalerTakesItsReferenceResolutionFromTheSettings) {
+  world.reset();
+  UseContent(
+      {{"Resources/QuilmarGameSettings.json", R"({"$type":"QuilmarGameSettings","screenResolution":[1024,768]})"}},
+      true);
+  world = std::make_unique<engine::World>();
+  Quilmar::GameManager::Touch();
+  ui = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager.get();
+  world->SetScreenSize(1600, 1000);  // wider than 4:3: height
+  Frames(1);
+  EXPECT_EQ(ui->scaler->referenceResolution, glm::vec2(1024, 768));
+  EXPECT_FLOAT_EQ(ui->scaler->matchWidthOrHeight, 1.0f);
 }
 
 }  // namespace

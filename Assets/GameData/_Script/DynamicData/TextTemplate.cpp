@@ -37,5 +37,5 @@ void TextTemplate::OnDeserialized() {
     for (const auto& key : templateKeys)
       if (const auto* data = table.Find(key)) Own(*data);
   }
-  if (typingIndex < 0 || static_cast<size_t>(typingIndex) > template_.size()) typingIndex = 0;
+  if (typingIndex < 0 || static_cast<size_t>(typingIndex) >= template_.size()) typingIndex = 0;
 }

@@ -57,8 +57,9 @@ class TextTemplate {
   const std::vector<std::shared_ptr<TextTemplateData>>& GetTemplateEnumerable() const { return _templates; }
   void Clear() { typingIndex = 0; }
 
-  // After reading: finds the assets of templateKeys, and puts an index that a hand-edited file
-  // left outside the text back to 0 (the text could never complete otherwise).
+  // After reading: finds the assets of templateKeys, and puts back to 0 an index from which the
+  // text could never complete: outside it (a hand-edited file), or at its very end, which only a
+  // save between the completing character and the next text would hold.
   void OnDeserialized();
 
   static void Reflect(engine::ClassBuilder<TextTemplate>& b) {

@@ -16,10 +16,10 @@
 //
 //   access         locations    assets         result
 //   loaded         -            -              the table
-//   not loaded     none         -              empty, stays not loaded (next access tries again)
-//   not loaded     found        none           empty, loaded for good
-//   not loaded     found        count differs  empty + error line, stays not loaded
-//   not loaded     found        same count     filled in list order under each asset's name, loaded
+//   not loaded     no answer    -              empty, stays not loaded (next access tries again)
+//   not loaded     a list       none           empty, loaded for good (a label no asset carries)
+//   not loaded     a list       count differs  empty + error line, stays not loaded
+//   not loaded     a list       same count     filled in list order under each asset's name, loaded
 template <class T>
 class DataCatalogue {
  public:
@@ -62,6 +62,12 @@ class DataCatalogue {
     }
     state._loaded = true;
     return state._table;
+  }
+
+  // Whether this world's table is final: later accesses ask the asset catalogue nothing.
+  static bool loaded() {
+    const State* state = engine::World::current().FindService<State>();
+    return state && state->_loaded;
   }
 
  private:
