@@ -1,6 +1,17 @@
 #pragma once
-#include <boost/multiprecision/cpp_int.hpp>
 #include <string_view>
+
+// At -O3 GCC 12 reports an overlap (-Wrestrict) inside std::string where the decimal conversion
+// of a big integer assigns a one-character literal (result = "0"): a false report of that
+// compiler's string (GCC bug 105329). Only that warning, only for this header, only on GCC 12.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+#include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 #include "Engine/Core/TypeDesc.h"
 
