@@ -41,11 +41,14 @@ constexpr const char* kPlayScreen = "UI_HUD";
 constexpr const char* kLockFile = "thimbleworth.lock";
 constexpr const char* kLogFile = "thimbleworth.log";
 
+// The game's window, and the software screen of a headless screenshot.
+constexpr const char* kWindowTitle = "Thimbleworth";
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+
 // Exit statuses.
 constexpr int kDone = 0;
 constexpr int kFailed = 1;  // the run could not start or go on, or its last save failed
 constexpr int kUsage = 2;   // the command line asks for something that cannot be
-constexpr int kGoOn = -1;   // (the command line is fine: run)
 
 struct Options {
   bool headless = false;
@@ -56,6 +59,15 @@ struct Options {
   std::string screenshot;
   std::string frameStats;
   bool realTime = false;
+};
+
+// What the command line asks for: a run with its options, the help, or nothing, because of
+// `refusal` (one line saying what is wrong). Only main prints and picks the exit status.
+struct CommandLine {
+  enum class Ask { Run, Help, Refused };
+  Ask ask = Ask::Run;
+  Options options;
+  std::string refusal;
 };
 
 void OpenWindow(const std::string& window) {
@@ -115,7 +127,8 @@ void PrintHelp() {
             << "  --window KEY      also open the window of that key at start (e.g. UI_Staff);\n"
             << "                    UI_HUD starts the game as the menu's start button does\n"
             << "  --screenshot FILE write the last frame of a --frames run to FILE as PNG\n"
-            << "                    (headless too: then drawn in software at 1280x720)\n"
+            << "                    (headless too: then drawn in software at " << kWindowWidth << "x" << kWindowHeight
+            << ")\n"
             << "  --real-time       with --headless: frames of 1/60 s paced to the wall clock\n"
             << "  --frame-stats FILE  every 10 s append the frames' CPU time (mean, max) to FILE\n"
             << "  --help            show this help\n"
@@ -131,58 +144,47 @@ std::optional<int> FrameCount(const std::string& text) {
   return value;
 }
 
-int ParseCommandLine(int argc, char** argv, Options& options) {
+// Reads the options in order; the first --help, or the first thing wrong, ends the reading.
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  Options& options = line.options;
+  auto refuse = [&line](std::string why) {
+    line.ask = CommandLine::Ask::Refused;
+    line.refusal = std::move(why);
+    return line;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      if (i + 1 >= argc) {
-        std::cerr << "thimbleworth: " << name << " needs a value\n";
-        return std::nullopt;
-      }
-      return std::string(argv[++i]);
-    };
     if (arg == "--help" || arg == "-h") {
-      PrintHelp();
-      return kDone;
-    } else if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--real-time") {
-      options.realTime = true;
+      line.ask = CommandLine::Ask::Help;
+      return line;
+    }
+    if (arg == "--headless" || arg == "--real-time") {
+      (arg == "--headless" ? options.headless : options.realTime) = true;
+      continue;
+    }
+    std::string* text = arg == "--font"          ? &options.font
+                        : arg == "--window"      ? &options.window
+                        : arg == "--screenshot"  ? &options.screenshot
+                        : arg == "--frame-stats" ? &options.frameStats
+                                                 : nullptr;
+    if (!text && arg != "--frames" && arg != "--data-dir") return refuse("unknown option '" + arg + "' (see --help)");
+    if (i + 1 >= argc) return refuse(arg + " needs a value");
+    const std::string value = argv[++i];
+    if (text) {
+      *text = value;
     } else if (arg == "--frames") {
-      const auto v = value("--frames");
-      if (!v) return kUsage;
-      const auto n = FrameCount(*v);
-      if (!n) {
-        std::cerr << "thimbleworth: --frames needs a whole number from 1 to " << INT_MAX << ", not '" << *v << "'\n";
-        return kUsage;
-      }
+      const auto n = FrameCount(value);
+      if (!n)
+        return refuse("--frames needs a whole number from 1 to " + std::to_string(INT_MAX) + ", not '" + value + "'");
       options.frames = *n;
-    } else if (arg == "--data-dir") {
-      const auto v = value("--data-dir");
-      if (!v) return kUsage;
-      if (v->empty()) {
-        std::cerr << "thimbleworth: --data-dir needs a folder, not an empty name\n";
-        return kUsage;
-      }
-      options.dataDir = *v;
-    } else if (arg == "--font" || arg == "--window" || arg == "--screenshot" || arg == "--frame-stats") {
-      const auto v = value(arg.c_str());
-      if (!v) return kUsage;
-      std::string& field = arg == "--font"         ? options.font
-                           : arg == "--window"     ? options.window
-                           : arg == "--screenshot" ? options.screenshot
-                                                   : options.frameStats;
-      field = *v;
     } else {
-      std::cerr << "thimbleworth: unknown option '" << arg << "' (see --help)\n";
-      return kUsage;
+      if (value.empty()) return refuse("--data-dir needs a folder, not an empty name");
+      options.dataDir = value;
     }
   }
-  if (!options.screenshot.empty() && options.frames < 1) {
-    std::cerr << "thimbleworth: --screenshot needs --frames N (at least 1)\n";
-    return kUsage;
-  }
-  return kGoOn;
+  if (!options.screenshot.empty() && options.frames < 1) return refuse("--screenshot needs --frames N (at least 1)");
+  return line;
 }
 
 // A key of the catalogue whose template is a window.
@@ -197,7 +199,7 @@ void ShowInWindow(engine::World& world, engine::SdlRunner* open, const std::stri
   std::unique_ptr<engine::SdlRunner> own;
   if (!open) {
     own = std::make_unique<engine::SdlRunner>(world);
-    if (!own->Open("Thimbleworth", 1280, 720)) return;
+    if (!own->Open(kWindowTitle, kWindowWidth, kWindowHeight)) return;
     open = own.get();
   }
   if (engine::Renderer* renderer = world.Service<engine::Display>().renderer())
@@ -266,7 +268,7 @@ int RunGame(const Options& options) {
   if (options.headless) {
     std::unique_ptr<engine::SoftwareScreen> screen;
     if (!options.screenshot.empty()) {
-      screen = std::make_unique<engine::SoftwareScreen>(world, 1280, 720);
+      screen = std::make_unique<engine::SoftwareScreen>(world, kWindowWidth, kWindowHeight);
       if (!screen->valid()) return kFailed;
     }
     engine::HeadlessRunner runner(world);
@@ -276,7 +278,7 @@ int RunGame(const Options& options) {
   } else {
     engine::Vibration::Use(std::make_unique<engine::SdlVibration>());
     engine::SdlRunner runner(world);
-    if (!runner.Open("Thimbleworth", 1280, 720)) {
+    if (!runner.Open(kWindowTitle, kWindowWidth, kWindowHeight)) {
       std::cerr << "thimbleworth: cannot open the game's window: " << runner.failure()
                 << ". Start it with --headless to run without a window.\n";
       return kFailed;
@@ -298,10 +300,19 @@ int RunGame(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (const int status = ParseCommandLine(argc, argv, options); status != kGoOn) return status;
+  const CommandLine line = ParseCommandLine(argc, argv);
+  switch (line.ask) {
+    case CommandLine::Ask::Help:
+      PrintHelp();
+      return kDone;
+    case CommandLine::Ask::Refused:
+      std::cerr << "thimbleworth: " << line.refusal << "\n";
+      return kUsage;
+    case CommandLine::Ask::Run:
+      break;
+  }
   engine::QuitSignals::Install();
-  const int status = RunGame(options);
+  const int status = RunGame(line.options);
   engine::Vibration::Use(nullptr);
   engine::AudioSystem::Close();
   engine::Log::SetFile("");

@@ -6,10 +6,11 @@
 // same pops off the same queue and the same big-integer increments, nothing else; the ratio of
 // the two is the loop's cost over the bare minimum.
 //
-// BM_LateGameFrame: one whole frame of 1/60 s of a late game (three cats at 10^5 characters a
-// second each, six items started, every text owned, floating texts rising), drawn into the
-// headless renderer, which has no present. BM_LateGameFrame_Software: the same frame drawn in
-// pixels by SDL's software renderer into a 1280x720 surface (the headless screenshot's screen).
+// BM_LateGameFrame: one whole frame of 1/60 s of the late game (tests/fixtures/late-game: three
+// cats at 10^5 characters a second each, six items started, every text owned, floating texts
+// rising), drawn into the headless renderer, which has no present. BM_LateGameFrame_Software: the
+// same frame drawn in pixels by SDL's software renderer into a 1280x720 surface (the headless
+// screenshot's screen). BM_QueueDrain plays the same record without its cats.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -31,9 +32,6 @@
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SoftwareScreen.h"
 #include "Engine/Render/HeadlessRenderer.h"
-#include "GameData/_Script/StaticData/CatData.h"
-#include "GameData/_Script/StaticData/ItemData.h"
-#include "GameData/_Script/StaticData/TextTemplateData.h"
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
@@ -52,12 +50,14 @@ struct HudStep : UI_HUD {
 constexpr int kBurst = 4096;
 const glm::vec3 kPositions[4] = {{100, 500, 0}, {100, 350, 0}, {100, 200, 0}, {960, 300, 0}};
 
-// A started game on the play screen, in a data folder of its own.
+// The late game started on the play screen, in a data folder of its own; without its cats or
+// its items when asked.
 class PlayingGame {
  public:
-  PlayingGame(bool lateGame, bool items, bool software = false) {
+  PlayingGame(bool cats, bool items, bool software = false) {
     dir_ = fs::temp_directory_path() / ("thimbleworth-hud-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
+    fs::copy(THIMBLEWORTH_LATE_GAME, dir_);
     engine::Paths::SetPersistentDataPath(dir_);
     engine::Log::SetEchoToStderr(false);
     engine::Random::Seed(11);
@@ -74,20 +74,8 @@ class PlayingGame {
     auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
     if (!controller) return;
     SaveDataPlayer& player = *controller->savePlayer;
-    for (const auto& [name, data] : TextTemplateData::datas()) player.textTemplate->AddTemplate(data);
-    player.textTemplate->Done();
-    player.time.hour = 10;
-    if (items)
-      for (const auto& [name, data] : ItemData::datas()) player.items.push_back(Item::CreateItem(data));
-    if (lateGame) {
-      for (const auto& [name, data] : CatData::datas()) {
-        auto cat = std::make_shared<Cat>();
-        cat->SetUp(data);
-        cat->charPerSecond = 1e5f;
-        cat->energy = cat->hungry = 1e9f;  // awake for the whole run
-        player.cats.push_back(cat);
-      }
-    }
+    if (!cats) player.cats.clear();
+    if (!items) player.items.clear();
     auto& windows = *Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager;
     windows.GetWindow<UI_Mainmenu>("UI_Mainmenu")->OnBtn_StartGame();
     hud_ = windows.GetWindow<UI_HUD>("UI_HUD");

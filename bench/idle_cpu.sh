@@ -73,7 +73,8 @@ start_game "$work/menu"
 measure "main menu, focused" "$game" "$work/menu/frames"
 kill "$game"
 
-"$root/scripts/late-game-save" "$work/play"
+mkdir -p "$work/play"
+cp "$root/tests/fixtures/late-game/player" "$root/tests/fixtures/late-game/setting" "$work/play/"
 start_game "$work/play" --window UI_HUD
 measure "late play, focused" "$game" "$work/play/frames"
 "$yardstick" >/dev/null 2>&1 &

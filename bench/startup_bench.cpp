@@ -1,9 +1,10 @@
 // The game's start-up in one process, headless: a fresh world and the first scene, then either
 // the launcher's work alone (register the controller, load "player" and "setting", apply the
 // settings, make and show the main menu) or the whole first frame, which also draws the menu.
-// On a first run (no files) and on a long play's saves. Each iteration indexes the catalogue and
-// loads its pictures afresh (a world's assets are its own); loading and initialising the shared
-// libraries before main is left out: bench/startup_time.sh times the whole process from exec.
+// On a first run (no files) and on a long play's saves (tests/fixtures/late-game). Each iteration
+// indexes the catalogue and loads its pictures afresh (a world's assets are its own); loading and
+// initialising the shared libraries before main is left out: bench/startup_time.sh times the
+// whole process from exec.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,13 +20,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
-#include "GameData/_Script/StaticData/CatData.h"
-#include "GameData/_Script/StaticData/ItemData.h"
-#include "GameData/_Script/StaticData/TextTemplateData.h"
-#include "Runtime/Common/SaveData.h"
 #include "Runtime/Core/GameManager.h"
-#include "Script/SaveDataPlayer.h"
-#include "Script/SaveDataSetting.h"
 #include "Script/ThimbleworthProjectController.h"
 
 namespace {
@@ -39,30 +34,12 @@ struct StartupFolder {
     fs::create_directories(dir);
     engine::Paths::SetPersistentDataPath(dir);
     engine::Log::SetEchoToStderr(false);
-    if (withSaves) WriteLongPlay();
+    if (withSaves) fs::copy(THIMBLEWORTH_LATE_GAME, dir);
   }
   ~StartupFolder() {
     std::error_code ec;
     fs::remove_all(dir, ec);
     engine::Log::SetEchoToStderr(true);
-  }
-  // Three cats, every item, every text owned.
-  static void WriteLongPlay() {
-    engine::World world;
-    auto record = Quilmar::SaveDataHelper::NewSave<SaveDataPlayer>();
-    record->catCoins = engine::BigInteger("1234567890123456789012345678901234567890");
-    for (const auto& [name, data] : CatData::datas()) {
-      auto cat = std::make_shared<Cat>();
-      cat->SetUp(data);
-      record->cats.push_back(cat);
-    }
-    for (const auto& [name, data] : ItemData::datas()) record->items.push_back(Item::CreateItem(data));
-    for (const auto& [name, data] : TextTemplateData::datas()) record->textTemplate->AddTemplate(data);
-    record->textTemplate->Done();
-    Quilmar::SaveDataHelper::Save(*record, "player");
-    SaveDataSetting setting;
-    setting.volumeOfMusic = -6.0f;
-    Quilmar::SaveDataHelper::Save(setting, "setting");
   }
 };
 

@@ -47,14 +47,8 @@ measure() {
     "$(cut -d' ' -f4 "$work/times" | median)"
 }
 
-# Three trained cats, the six items, texts owned, catcoins past 64 bits.
-long_play() {
-  cat >"$data/player" <<'JSON'
-{"time":{"hour":21,"minute":4,"second":30.5,"normalize":0.8781308},"catCoins":36893488147419103232123,"cats":[{"catKey":"阿橘","charPerSecond":21.875,"energy":40.0,"hungry":50.0,"charCharge":0.25,"charCount":123456789012345678901,"accuracy":0.0,"state":0},{"catKey":"奶糖","charPerSecond":12.5,"energy":60.0,"hungry":20.0,"charCharge":0.5,"charCount":987654321,"accuracy":0.0,"state":0},{"catKey":"煤球","charPerSecond":80.0,"energy":0.0,"hungry":120.0,"charCharge":0.0,"charCount":1234,"accuracy":0.0,"state":1}],"items":[{"$type":"Item_AutoFeeder, Thimbleworth","feed":1.0,"itemKey":"自动喂食器"},{"$type":"Item_AutoCoffe, Thimbleworth","feed":1.0,"itemKey":"咖啡机"},{"$type":"Item_Keyboard, Thimbleworth","speedMul":0.1,"itemKey":"机械键盘"},{"$type":"Item_BlackoutCurtains, Thimbleworth","speedMul":0.1,"itemKey":"遮光窗帘"},{"$type":"Item_DeskLamp, Thimbleworth","speedMul":0.1,"itemKey":"护眼台灯"},{"$type":"Item_Corrector, Thimbleworth","probability":0.1,"itemKey":"修正笔"}],"textTemplate":{"templateKeys":["呼噜","猫爪","呼噜"],"template":"HULU","typingIndex":3},"shopTextUnlocked":true,"shopCatUnlocked":true,"shopItemUnlocked":true}
-JSON
-  printf '%s' '{"volumeOfMusic":-6.0,"volumeOfSfx":-12.5,"vibrate":false}' >"$data/setting"
-}
-
 measure "first run (no saves)" no
-long_play
+# The late game (tests/fixtures/late-game): three cats, the six items, every text owned, catcoins
+# past 64 bits.
+cp "$root/tests/fixtures/late-game/player" "$root/tests/fixtures/late-game/setting" "$data/"
 measure "a long play's saves" yes

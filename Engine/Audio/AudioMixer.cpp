@@ -127,10 +127,6 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
   return found;
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::masterGroup() const {
-  return groups_.empty() ? nullptr : groups_.front();
-}
-
 bool AudioMixer::SetFloat(std::string_view name, float decibels) {
   if (std::isnan(decibels)) {
     Log::Error("Mixer " + this->name() + ": parameter \"" + std::string(name) + "\" cannot be NaN");

@@ -42,7 +42,6 @@ class AudioMixer : public Asset {
   // The groups whose path ends with `subPath` ("Music", "Master/Music"), in tree order; names
   // compare exactly. An empty sub-path gives every group. Never fails.
   std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
-  std::shared_ptr<AudioMixerGroup> masterGroup() const;
   const std::vector<std::shared_ptr<AudioMixerGroup>>& allGroups() const { return groups_; }
 
   // Sets an exposed parameter in decibels (minus infinity is silence, values above +20 dB are

@@ -26,13 +26,6 @@ const FieldInfo* ClassInfo::FindField(const std::string& fieldName) const {
   return nullptr;
 }
 
-const MethodInfo* ClassInfo::FindMethod(const std::string& methodName) const {
-  for (const ClassInfo* c = this; c; c = c->base)
-    for (const auto& m : c->methods)
-      if (m.name == methodName) return &m;
-  return nullptr;
-}
-
 namespace {
 struct Tables {
   std::unordered_map<std::string, const ClassInfo*> byName;

@@ -61,9 +61,9 @@ class ClassInfo {
   bool IsA(const ClassInfo* other) const;
   // Pointer to the part of `object` (an instance of this class) that is `target` (a base).
   void* UpcastTo(void* object, const ClassInfo* target) const;
-  // Field or method by exact name, own class first, then bases.
+  // Field by exact name, own class first, then bases. Methods are looked up where listeners are
+  // bound (PersistentCall), which also needs the class that declares the method.
   const FieldInfo* FindField(const std::string& fieldName) const;
-  const MethodInfo* FindMethod(const std::string& methodName) const;
 };
 
 // Looks a class up by its registered name or by its C++ type.

@@ -10,15 +10,6 @@
 
 namespace engine {
 
-size_t Transform::GetSiblingIndex() const {
-  if (!parent_) {
-    const auto& roots = gameObject()->scene()->rootObjects();
-    return static_cast<size_t>(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
-  }
-  const auto& s = parent_->children_;
-  return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 void Transform::SetAsLastSibling() {
   SetSiblingIndex(SIZE_MAX);
 }
@@ -102,10 +93,6 @@ void Transform::SetRotation(const glm::quat& world) {
 
 glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale : localScale;
-}
-
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

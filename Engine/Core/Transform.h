@@ -20,7 +20,6 @@ class Transform : public Component {
   size_t childCount() const { return children_.size(); }
   Transform* GetChild(size_t index) const { return children_.at(index); }
   const std::vector<Transform*>& children() const { return children_; }
-  size_t GetSiblingIndex() const;
   void SetAsLastSibling();
   void SetSiblingIndex(size_t index);
 
@@ -35,7 +34,6 @@ class Transform : public Component {
   glm::quat rotation() const;
   void SetRotation(const glm::quat& world);
   glm::vec3 lossyScale() const;
-  glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
   // Euler angles in degrees, applied about z, then x, then y.

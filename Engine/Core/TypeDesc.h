@@ -38,6 +38,12 @@ enum class TypeKind {
   Opaque,        // anything else: copied on instantiation, never read from or written to files
 };
 
+// The kind of a value type that the class builder learns from the type's own header instead of
+// including that header itself: a heavy header (the big integers') then reaches only the files
+// that use the type. Such a header specialises this with `static constexpr TypeKind kind`.
+template <class T>
+struct ValueKindOf {};
+
 // What the reflection knows about a value type: enough to read it from content, copy it when
 // instantiating, remap references, and serialise it.
 struct TypeDesc {

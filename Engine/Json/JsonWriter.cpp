@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Engine/Core/BigInteger.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Reflection/MemberLayout.h"
 

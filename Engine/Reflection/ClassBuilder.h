@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "Engine/Core/Asset.h"
-#include "Engine/Core/BigInteger.h"
 #include "Engine/Core/ClassInfo.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Errors.h"
@@ -116,8 +115,8 @@ TypeDesc MakeTypeDesc() {
     d.kind = TypeKind::String;
   else if constexpr (is_same_v<T, std::u16string>)
     d.kind = TypeKind::U16String;
-  else if constexpr (is_same_v<T, BigInteger>)
-    d.kind = TypeKind::BigInt;
+  else if constexpr (requires { ValueKindOf<T>::kind; })
+    d.kind = ValueKindOf<T>::kind;  // a big integer (see TypeDesc.h)
   else if constexpr (is_same_v<T, glm::vec2>)
     d.kind = TypeKind::Vec2;
   else if constexpr (is_same_v<T, glm::vec3>)

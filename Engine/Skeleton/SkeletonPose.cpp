@@ -1,8 +1,6 @@
 #include "Engine/Skeleton/SkeletonPose.h"
 
-#include "Engine/Skeleton/BoneData.h"
 #include "Engine/Skeleton/Skeleton.h"
-#include "Engine/Skeleton/SlotData.h"
 
 namespace engine {
 
@@ -14,16 +12,6 @@ void SkeletonPose::Capture(const Skeleton& skeleton) {
   }
   slotColors.resize(skeleton.slots().size());
   for (size_t i = 0; i < slotColors.size(); ++i) slotColors[i] = skeleton.slots()[i].color;
-}
-
-void SkeletonPose::CaptureSetup(const Skeleton& skeleton) {
-  bones.resize(skeleton.bones().size());
-  for (size_t i = 0; i < bones.size(); ++i) {
-    const BoneData& b = skeleton.bones()[i].data();
-    bones[i] = {b.x, b.y, b.rotation, b.scaleX, b.scaleY};
-  }
-  slotColors.resize(skeleton.slots().size());
-  for (size_t i = 0; i < slotColors.size(); ++i) slotColors[i] = skeleton.slots()[i].data().color;
 }
 
 }  // namespace engine

@@ -18,7 +18,6 @@ struct SkeletonPose {
   std::vector<Color> slotColors;
 
   void Capture(const Skeleton& skeleton);
-  void CaptureSetup(const Skeleton& skeleton);
 };
 
 }  // namespace engine

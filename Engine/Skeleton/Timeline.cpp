@@ -53,21 +53,6 @@ float Cubic(float p1, float p2, float t) {
 
 }  // namespace
 
-int Timeline::valueCount() const {
-  switch (kind) {
-    case Kind::Rotate:
-      return 1;
-    case Kind::Translate:
-    case Kind::Scale:
-      return 2;
-    case Kind::Color:
-      return 4;
-    case Kind::Attachment:
-      break;
-  }
-  return 0;
-}
-
 float Timeline::BezierAt(const std::array<float, 4>& c, float x) {
   if (x <= 0.0f) return 0.0f;
   if (x >= 1.0f) return 1.0f;

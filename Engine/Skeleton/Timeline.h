@@ -36,7 +36,6 @@ class Timeline {
   int target = 0;         // bone index, or slot index for Attachment and Color
   std::vector<Key> keys;  // by rising time
 
-  int valueCount() const;
   // The keyed values at `time` (before the first key: the first key's; after the last: the
   // last's). Not for Attachment.
   std::array<float, 4> ValuesAt(float time) const;

@@ -33,9 +33,4 @@ float TrackEntry::AnimationTime() const {
   return reverse ? duration - t : t;
 }
 
-bool TrackEntry::IsComplete() const {
-  const float duration = animation_ ? animation_->duration : 0.0f;
-  return !loop && trackTime >= duration;
-}
-
 }  // namespace engine

@@ -36,8 +36,6 @@ class TrackEntry {
   // The time inside the animation: trackTime wrapped (loop) or held at the end, then turned
   // around when reverse is set.
   float AnimationTime() const;
-  // A non-looping entry whose track time has reached its animation's duration.
-  bool IsComplete() const;
 
  private:
   friend class AnimationState;

@@ -30,10 +30,6 @@ EventSystem* EventSystem::find() {
   return World::exists() ? World::current().FindService<EventSystem>() : nullptr;
 }
 
-PointerEventData& EventSystem::pointerData(PointerEventData::InputButton button) {
-  return data_[static_cast<size_t>(button) % data_.size()];
-}
-
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
   if (selecting_) {
     Log::Error("SetSelectedGameObject was called from a select or deselect handler; the selection is unchanged");

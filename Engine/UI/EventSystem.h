@@ -40,8 +40,6 @@ class EventSystem {
   bool IsPointerOverGameObject() const { return hovered_.get() != nullptr; }
   // The object under the pointer as of the last event.
   GameObject* pointerEnterObject() const { return hovered_.get(); }
-  // The event data of one mouse button (position, press, drag state); do not keep it.
-  PointerEventData& pointerData(PointerEventData::InputButton button);
 
   // One frame of pointer handling; the UI pass calls it once per frame.
   void Process();

@@ -21,8 +21,4 @@ bool ExecuteEvents::SendPointerUp(GameObject* target, PointerEventData& data) {
   return Execute<IPointerUpHandler>(target, &IPointerUpHandler::OnPointerUp, data);
 }
 
-bool ExecuteEvents::SendPointerClick(GameObject* target, PointerEventData& data) {
-  return Execute<IPointerClickHandler>(target, &IPointerClickHandler::OnPointerClick, data);
-}
-
 }  // namespace engine

@@ -34,7 +34,6 @@ class ExecuteEvents {
   // on-screen keys). True when some handler took it.
   static bool SendPointerDown(GameObject* target, PointerEventData& data);
   static bool SendPointerUp(GameObject* target, PointerEventData& data);
-  static bool SendPointerClick(GameObject* target, PointerEventData& data);
 
  private:
   static void ReportFailure(const Component* handler, const char* what);

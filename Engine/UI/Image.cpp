@@ -6,13 +6,6 @@
 
 namespace engine {
 
-void Image::SetNativeSize() {
-  RectTransform* rt = rectTransform();
-  if (!rt || !sprite) return;
-  rt->anchorMax = rt->anchorMin;
-  rt->SetSizeDelta(sprite->naturalSize());
-}
-
 void Image::Draw(Renderer& renderer, const Affine2D& toScreen, const Rect& local, float alpha, float) {
   const Color c = DrawColor(alpha);
   if (c.a <= 0.0f || local.empty()) return;

@@ -13,9 +13,6 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite;
   bool preserveAspect = false;
 
-  // Sizes the rect to the sprite's natural size.
-  void SetNativeSize();
-
   void Draw(Renderer& renderer, const Affine2D& toScreen, const Rect& local, float alpha, float pixelsPerUnit) override;
 
   static void Reflect(ClassBuilder<Image>& b);

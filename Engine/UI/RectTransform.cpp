@@ -54,14 +54,6 @@ void RectTransform::SetSizeDelta(glm::vec2 value) {
   ForceUpdateRectTransform();
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  const int i = static_cast<int>(axis);
-  const Rect p = ParentRect();
-  const float parentSize = i == 0 ? p.w : p.h;
-  sizeDelta[i] = size - parentSize * (anchorMax[i] - anchorMin[i]);
-  ForceUpdateRectTransform();
-}
-
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
   const Rect r = rect();
   const glm::mat4 m = localToWorldMatrix();

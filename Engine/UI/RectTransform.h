@@ -21,8 +21,6 @@ namespace engine {
 // Transform parent counts as a zero-size rect at its origin.
 class RectTransform : public Transform {
  public:
-  enum class Axis { Horizontal = 0, Vertical = 1 };
-
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};
   glm::vec2 anchoredPosition{0.0f, 0.0f};
@@ -36,8 +34,6 @@ class RectTransform : public Transform {
   // Set and re-derive localPosition now, so position() is right at once.
   void SetAnchoredPosition(glm::vec2 value);
   void SetSizeDelta(glm::vec2 value);
-  // Makes the rect `size` long on one axis whatever the anchors.
-  void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Re-derives localPosition from the parent rect, the anchors and anchoredPosition now.
   void ForceUpdateRectTransform();
 

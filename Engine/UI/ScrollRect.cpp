@@ -152,9 +152,6 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 float ScrollRect::horizontalNormalizedPosition() {
   return NormalizedPosition(0);
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-  SetNormalizedPosition(value, 0);
-}
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;

@@ -46,7 +46,6 @@ class ScrollRect : public Component,
   float verticalNormalizedPosition();
   void SetVerticalNormalizedPosition(float value);
   float horizontalNormalizedPosition();
-  void SetHorizontalNormalizedPosition(float value);
   glm::vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {0.0f, 0.0f}; }
   bool dragging() const { return dragging_; }

@@ -69,7 +69,7 @@ std::string LineWith(const std::string& text, const std::string& fragment) {
 }
 
 std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  return std::string("'").append(path.string()).append("'");
 }
 
 class AppRunTest : public ::testing::TestWithParam<Case> {

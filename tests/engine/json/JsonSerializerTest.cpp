@@ -604,7 +604,7 @@ TEST(JsonHostile, DeepNestingOfARecursiveClassFailsCleanly) {
 TEST(JsonHostile, AnyNumberOfLongIntegersReads) {
   // Each is beyond a double, so the parser alone would refuse it.
   std::string junk = "[";
-  for (int i = 0; i < 1000; ++i) junk += (i ? "," : "") + std::to_string(i % 9 + 1) + std::string(400, '0');
+  for (int i = 0; i < 1000; ++i) junk.append(i ? "," : "").append(std::to_string(i % 9 + 1)).append(400, '0');
   junk += ",1e400,-2.5E-400]";
   const std::string big = std::string(999, '7');
   auto box = Deserialize<JsonValueBox>(R"({"junk":)" + junk + R"(,"big":)" + big + R"(,"f":1e-05,"i":3})");

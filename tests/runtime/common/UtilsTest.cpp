@@ -78,7 +78,7 @@ TEST(UtilsGetStringWithUnit, EveryDigitCountAroundTheGroupEdges) {
     if (k < 27) {
       const unsigned nextGroups = k < 3 ? 0 : k / 3;
       const std::string nextUnit = nextGroups == 0 ? "" : Utils::BIG_INTEGER_UNITS[nextGroups - 1];
-      EXPECT_EQ(Utils::GetStringWithUnit(Pow10(k)), "1" + std::string(k - 3 * nextGroups, '0') + nextUnit)
+      EXPECT_EQ(Utils::GetStringWithUnit(Pow10(k)), std::string("1").append(k - 3 * nextGroups, '0') + nextUnit)
           << "10^" << k;
     }
   }
