@@ -1,8 +1,8 @@
 #include "GameData/_Script/DynamicData/Item_BlackoutCurtains.h"
 
 #include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
-#include "UI/HUD/Script/UI_HUD.h"
+#include "GameData/_Script/DynamicData/TypingHooks.h"
+#include "Script/GameRecords.h"
 
 ENGINE_REGISTER(Item_BlackoutCurtains)
 
@@ -20,7 +20,7 @@ void Item_BlackoutCurtains::End() {
 }
 
 void Item_BlackoutCurtains::HandleCPS(float& cps) {
-  const int32_t hour = ItemHooks::Player().time.hour;
+  const int32_t hour = GameRecords::Player().time.hour;
   if (!(hour >= 7 && hour <= 14)) return;
   const float factor = speedMul + 1.0f;
   cps = cps * factor;

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Random.h"
 #include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
-#include "UI/HUD/Script/UI_HUD.h"
+#include "GameData/_Script/DynamicData/TypingHooks.h"
+#include "Script/GameRecords.h"
 
 ENGINE_REGISTER(Item_Corrector)
 
@@ -21,7 +21,7 @@ void Item_Corrector::End() {
 }
 
 void Item_Corrector::HandleChar(char16_t& ch) {
-  const TextTemplate& text = *ItemHooks::Player().textTemplate;
+  const TextTemplate& text = *GameRecords::Player().textTemplate;
   // No text in progress: no draw either.
   if (text.template_.empty() || text.typingIndex < 0 || static_cast<size_t>(text.typingIndex) >= text.template_.size())
     return;

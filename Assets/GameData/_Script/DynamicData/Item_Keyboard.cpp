@@ -1,8 +1,8 @@
 #include "GameData/_Script/DynamicData/Item_Keyboard.h"
 
 #include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
-#include "UI/HUD/Script/UI_HUD.h"
+#include "GameData/_Script/DynamicData/TypingHooks.h"
+#include "Script/GameRecords.h"
 
 ENGINE_REGISTER(Item_Keyboard)
 

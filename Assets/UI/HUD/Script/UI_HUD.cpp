@@ -7,8 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Runtime/Common/Utils.h"
 #include "Runtime/Core/CoreController.h"
-#include "Runtime/Core/GameManager.h"
-#include "Script/SaveDataPlayer.h"
+#include "Script/GameWindows.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/UI_FloatText.h"
 #include "UI/Common/Script/UI_KeyboardButton.h"
@@ -56,12 +55,6 @@ const std::array<std::string, 6> UI_HUD::HINTS = {
 const std::string UI_HUD::HINT_ALL_UNLOCKED = "恭喜喵！你已经把所有内容都解锁了！通关啦！";
 
 namespace {
-
-ThimbleworthProjectController& Controller() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) throw std::runtime_error("the game has not started: there is no player record");
-  return *controller;
-}
 
 Quilmar::CoreController& Core() {
   return *Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
@@ -125,21 +118,21 @@ void UI_HUD::ForgetLastGame() {
 
 void UI_HUD::Show(bool fx) {
   UIWindow::Show(fx);
-  playerSave = Controller().savePlayer;
+  playerSave = ThimbleworthProjectController::Running().savePlayer;
   for (size_t i = 0; i < keyboardButtons.size(); ++i) keyboardButtons[i]->SetUp(KEYBOARD_KEYS.at(i));
   for (engine::Transform* row : catContent->children()) row->gameObject()->SetActive(false);
 }
 
 void UI_HUD::Hide(bool fx) {
   UIWindow::Hide(fx);
-  Controller().SaveGame();
+  ThimbleworthProjectController::Running().SaveGame();
 }
 
 void UI_HUD::_BeforeShow() {
   UIWindow::_BeforeShow();
   bgm = Core().audioManager->Play("星光");
   // Taken here too, so that an opening without a tween still finds the record to start items on.
-  playerSave = Controller().savePlayer;
+  playerSave = ThimbleworthProjectController::Running().savePlayer;
 }
 
 void UI_HUD::_AfterShow() {
@@ -166,7 +159,7 @@ void UI_HUD::Update() {
   _autoSaveTimer -= dt;
   if (_autoSaveTimer <= 0.0f) {
     _autoSaveTimer = std::max(autoSaveTime, kMinPeriod);
-    Controller().SaveGame();
+    ThimbleworthProjectController::Running().SaveGame();
   }
   _hintChangeTimer -= dt;
   if (_hintChangeTimer <= 0.0f) RandomHint();
@@ -304,14 +297,12 @@ void UI_HUD::RandomHint() {
 }
 
 void UI_HUD::OnBtn_Setting() {
-  UI_Setting* setting = Core().uiManager->GetWindow<UI_Setting>("UI_Setting");
-  if (!setting) throw std::runtime_error("the window 'UI_Setting' is not the settings window");
-  setting->Show();
+  GameWindows::Get<UI_Setting>("UI_Setting").Show();
 }
 
 void UI_HUD::OnBtn_ExitToMain() {
-  Core().uiManager->CloseAllWindows();
-  Controller().StartUp();
+  GameWindows::Manager().CloseAllWindows();
+  ThimbleworthProjectController::Running().StartUp();
 }
 
 void UI_HUD::Reflect(engine::ClassBuilder<UI_HUD>& b) {

@@ -8,7 +8,7 @@
 #include "GameData/_Script/StaticData/CatData.h"
 #include "GameData/_Script/StaticData/ItemData.h"
 #include "GameData/_Script/StaticData/TextTemplateData.h"
-#include "Runtime/Core/CoreController.h"
+#include "Script/GameWindows.h"
 #include "Script/SaveDataPlayer.h"
 #include "UI/HUD/Script/UI_HUD.h"
 
@@ -22,9 +22,7 @@ constexpr const char16_t* kDescriptionRecruit = u"招聘猫猫，可以帮忙打
 constexpr float kBadgeCheckPeriod = 1.0f;
 
 UI_Shop& ShopWindow() {
-  UI_Shop* shop = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<UI_Shop>("UI_Shop");
-  if (!shop) throw std::runtime_error("the window 'UI_Shop' is not the shop window");
-  return *shop;
+  return GameWindows::Get<UI_Shop>("UI_Shop");
 }
 
 // The catalogue entry at `index` in its own order, or nullptr past its end.
