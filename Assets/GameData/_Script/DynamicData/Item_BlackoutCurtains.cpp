@@ -20,8 +20,7 @@ void Item_BlackoutCurtains::End() {
 }
 
 void Item_BlackoutCurtains::HandleCPS(float& cps) {
-  const int32_t hour = GameRecords::Player().time.hour;
-  if (!(hour >= 7 && hour <= 14)) return;
+  if (GameRecords::Player().time.GetTimeState() != TimeState::Morning) return;
   const float factor = speedMul + 1.0f;
   cps = cps * factor;
 }

@@ -20,8 +20,7 @@ void Item_DeskLamp::End() {
 }
 
 void Item_DeskLamp::HandleCPS(float& cps) {
-  const int32_t hour = GameRecords::Player().time.hour;
-  if (!(hour < 2 || hour >= 20)) return;
+  if (GameRecords::Player().time.GetTimeState() != TimeState::Night) return;
   const float factor = speedMul + 1.0f;
   cps = cps * factor;
 }

@@ -94,9 +94,7 @@ void UI_CatViewer::Update() {
   _sb += "</align>\n";
   _sb += "状态：";
   if (cat->energy > 0.0f && cat->hungry > 0.0f) {
-    const int hour = GameRecords::Player().time.hour;
-    const bool twilight = (hour >= 2 && hour <= 6) || (hour >= 15 && hour <= 19);
-    _sb += twilight ? "<color=orange>精神</color>" : "平静";
+    _sb += GameRecords::Player().time.IsTwilight() ? "<color=orange>精神</color>" : "平静";
   } else {
     if (cat->energy <= 0.0f) {
       _sb += "<color=red>疲惫 </color>";

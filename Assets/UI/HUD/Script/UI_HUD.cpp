@@ -102,8 +102,7 @@ float UI_HUD::GetCPS(const Cat& cat) {
   if (!playerSave) throw std::runtime_error("UI_HUD has not been shown: there is no clock to read");
   float v = cat.charPerSecond;
   if (cat.hungry <= 0.0f || cat.energy <= 0.0f) v = v * 0.1f;
-  const int32_t hour = playerSave->time.hour;
-  if ((hour >= 2 && hour <= 6) || (hour >= 15 && hour <= 19)) v = v + v;
+  if (playerSave->time.IsTwilight()) v = v + v;
   if (EVENT_HANDEL_CHAR_PER_SECOD) EVENT_HANDEL_CHAR_PER_SECOD.Invoke(v);
   return v;
 }
