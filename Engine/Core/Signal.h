@@ -49,9 +49,8 @@ class Signal {
         }
     }
     void DropExpired() {
-      Change([](List& list) {
-        std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return e->call.expired(); });
-      });
+      Change(
+          [](List& list) { std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return e->call.expired(); }); });
     }
   };
 

@@ -13,11 +13,11 @@ void Item_Corrector::SetUp(const ItemData& data) {
 }
 
 void Item_Corrector::Start() {
-  ItemHooks::Hud().BEFORE_HANDLE_CHAR += {this, &Item_Corrector::HandleChar};
+  _joined.push_back(ItemHooks::Hud().BEFORE_HANDLE_CHAR.Connect(this, &Item_Corrector::HandleChar));
 }
 
 void Item_Corrector::End() {
-  ItemHooks::Hud().BEFORE_HANDLE_CHAR -= {this, &Item_Corrector::HandleChar};
+  if (!_joined.empty()) _joined.pop_back();
 }
 
 void Item_Corrector::HandleChar(char16_t& ch) {
