@@ -63,12 +63,8 @@ void UI_CatViewer::FixedUpdate() {
   const float step = engine::Time::fixedDeltaTime();
   _triggerCoolDown = std::max(_triggerCoolDown - step, 0.0f);
   UI_HUD& hud = Hud();
-  const float speed = hud.GetCPS(*cat);
-  cat->charCharge += speed * step;
-  cat->hungry = std::max(cat->hungry - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
-  cat->energy = std::max(cat->energy - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
+  const uint32_t letters = cat->Work(step, hud.GetCPS(*cat));
   const glm::vec3 position = transform()->position();
-  const uint32_t letters = cat->TakeLetters();
   _lastCharged += letters;
   for (uint32_t i = 0; i < letters; ++i) {
     if (_triggerCoolDown <= 0.0f) {
