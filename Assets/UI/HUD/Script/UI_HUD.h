@@ -134,6 +134,11 @@ class UI_HUD : public Quilmar::UIWindow, public TypingHooks {
   void RenderItems();
   void UpdateShopButtons();
   void _ShopBtnsHintUpdate();
+  // An offer's purchase, owned by the play screen (skipped once it is gone): when the record's
+  // balance covers priceNow(), buy(record, pay) runs, calling pay() at its own point of the
+  // purchase, and `reopen` shows its shop again.
+  template <class PriceNow, class Buy>
+  engine::OwnedCall<> Purchase(PriceNow priceNow, Buy buy, void (UI_HUD::*reopen)());
   bool AnyCatTiredOrHungry() const;
 
   std::deque<TypeInCharData> _typeQueue;
