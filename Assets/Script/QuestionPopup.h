@@ -1,12 +1,14 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "Engine/Core/OwnedCall.h"
 
 // What the controller needs of the popup window "UI_Popup" to ask the player something: the
 // popup derives from this, so the controller asks without knowing the screen.
 class QuestionPopup {
  public:
-  using Callback = std::function<void()>;
+  // Skipped once its owner is gone; nullptr for none.
+  using Callback = engine::OwnedCall<>;
 
   virtual ~QuestionPopup() = default;
   virtual void SetContent(const std::string& title, const std::string& text) = 0;

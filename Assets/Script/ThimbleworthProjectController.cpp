@@ -147,18 +147,19 @@ void ThimbleworthProjectController::AskAfterFailedQuit() {
   popup->SetContent("保存失败",
                     "无法保存进度：" + InWords(_lastSaveError) + "。\n现在退出，上次保存之后的进度会丢失。");
   std::weak_ptr<GameController> self = weak_from_this();
-  popup->SetButton(
-      "重试",
-      [self] {
-        if (auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock()))
-          controller->SaveAndQuit(true);
-      },
-      "仍然退出",
-      [self] {
-        auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock());
-        engine::Application::QuitWithError("quit by the player with the last save failed: " +
-                                           (controller ? controller->_lastSaveFailure : std::string()));
-      });
+  // The answers belong to the popup; the controller is reached through `self` alone.
+  popup->SetButton("重试",
+                   {&window,
+                    [self] {
+                      if (auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock()))
+                        controller->SaveAndQuit(true);
+                    }},
+                   "仍然退出",
+                   {&window, [self] {
+                      auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock());
+                      engine::Application::QuitWithError("quit by the player with the last save failed: " +
+                                                         (controller ? controller->_lastSaveFailure : std::string()));
+                    }});
   window.Show();
 }
 

@@ -51,14 +51,14 @@ void UI_Setting::OnValueChanged() {
 void UI_Setting::OnBtn_ResetSave() {
   UI_Popup& popup = GameWindows::Get<UI_Popup>("UI_Popup");
   popup.SetContent("重置存档", "是否要重置存档？所有数据将会被删除！并且无法恢复！");
-  popup.SetButton(
-      "确认",
-      [] {
-        ThimbleworthProjectController::Running().ResetPlayerSave();
-        // Letters the old cats typed while the play screen closed belong to the old game.
-        if (UI_HUD* hud = GameWindows::Find<UI_HUD>("UI_HUD")) hud->ForgetLastGame();
-      },
-      "取消", nullptr);
+  popup.SetButton("确认",
+                  {this,
+                   [] {
+                     ThimbleworthProjectController::Running().ResetPlayerSave();
+                     // Letters the old cats typed while the play screen closed belong to the old game.
+                     if (UI_HUD* hud = GameWindows::Find<UI_HUD>("UI_HUD")) hud->ForgetLastGame();
+                   }},
+                  "取消", nullptr);
   popup.Show();
 }
 
