@@ -92,6 +92,11 @@ TimeState HMSTime::GetTimeState() const {
   return TimeState::Night;
 }
 
+bool HMSTime::IsTwilight() const {
+  const TimeState state = GetTimeState();
+  return state == TimeState::Dawn || state == TimeState::Dusk;
+}
+
 std::string HMSTime::ToString(const std::string& format) const {
   std::string out;
   AppendTwoDigits(out, hour);

@@ -27,7 +27,10 @@ class HMSTime {
   // Adds hours; an hour of 24 or more becomes hour modulo 24.
   void AddHour(int32_t hours);
 
+  // The phase of the day: every rule that goes by the hour asks this, never the hour itself.
   TimeState GetTimeState() const;
+  // Dawn or dusk, when cats are at their liveliest.
+  bool IsTwilight() const;
 
   // "00:00" gives "06:05"; any other format "06:05:00", the seconds rounded half away from zero.
   // Negative parts keep their sign: -1 prints as "-01".

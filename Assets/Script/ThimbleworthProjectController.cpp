@@ -1,15 +1,16 @@
 #include "Script/ThimbleworthProjectController.h"
 
 #include <cerrno>
+#include <stdexcept>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 #include "Runtime/Common/SaveData.h"
-#include "Runtime/Core/CoreController.h"
-#include "UI/Common/Script/UI_Popup.h"
-#include "UI/Common/Script/UI_SaveNotice.h"
-#include "UI/Main/Script/UI_Mainmenu.h"
+#include "Runtime/Core/GameManager.h"
+#include "Script/GameWindows.h"
+#include "Script/QuestionPopup.h"
+#include "Script/SaveFailureNotice.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ std::string InWords(const std::error_code& error) {
 
 }  // namespace
 
+ThimbleworthProjectController& ThimbleworthProjectController::Running() {
+  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
+  if (!controller) throw std::runtime_error("the game has not started: there is no game controller");
+  return *controller;
+}
+
 void ThimbleworthProjectController::Start() {
   GameController::Start();
   savePlayer = LoadOrStop<SaveDataPlayer>("player");
@@ -67,10 +74,7 @@ void ThimbleworthProjectController::Start() {
 }
 
 void ThimbleworthProjectController::StartUp() {
-  auto* menu =
-      Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<UI_Mainmenu>("UI_Mainmenu");
-  if (!menu) throw std::runtime_error("the window 'UI_Mainmenu' is not a UI_Mainmenu");
-  menu->Show();
+  GameWindows::Get("UI_Mainmenu").Show();
 }
 
 bool ThimbleworthProjectController::Write(const std::function<void()>& save, bool notice) {
@@ -88,7 +92,8 @@ bool ThimbleworthProjectController::Write(const std::function<void()>& save, boo
   engine::Log::Error("存档未能保存，进度仍保留在游戏中: " + _lastSaveFailure);
   if (!_saveFailing && notice) {
     engine::World::Guarded("telling the player that the game could not be saved", [&] {
-      UI_SaveNotice::Tell("无法保存进度：" + InWords(_lastSaveError) + "。\n进度仍保留在游戏中，稍后会再次尝试保存。");
+      SaveFailureNotice::Tell("无法保存进度：" + InWords(_lastSaveError) +
+                              "。\n进度仍保留在游戏中，稍后会再次尝试保存。");
     });
   }
   _saveFailing = true;
@@ -136,25 +141,26 @@ bool ThimbleworthProjectController::SaveAndQuit(bool mayAsk) {
 }
 
 void ThimbleworthProjectController::AskAfterFailedQuit() {
-  UI_Popup* popup =
-      Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<UI_Popup>("UI_Popup");
+  Quilmar::UIWindow& window = GameWindows::Get("UI_Popup");
+  auto* popup = dynamic_cast<QuestionPopup*>(&window);
   if (!popup) throw std::runtime_error("the window 'UI_Popup' is not a popup");
   popup->SetContent("保存失败",
                     "无法保存进度：" + InWords(_lastSaveError) + "。\n现在退出，上次保存之后的进度会丢失。");
   std::weak_ptr<GameController> self = weak_from_this();
-  popup->SetButton(
-      "重试",
-      [self] {
-        if (auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock()))
-          controller->SaveAndQuit(true);
-      },
-      "仍然退出",
-      [self] {
-        auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock());
-        engine::Application::QuitWithError("quit by the player with the last save failed: " +
-                                           (controller ? controller->_lastSaveFailure : std::string()));
-      });
-  popup->Show();
+  // The answers belong to the popup; the controller is reached through `self` alone.
+  popup->SetButton("重试",
+                   {&window,
+                    [self] {
+                      if (auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock()))
+                        controller->SaveAndQuit(true);
+                    }},
+                   "仍然退出",
+                   {&window, [self] {
+                      auto controller = std::static_pointer_cast<ThimbleworthProjectController>(self.lock());
+                      engine::Application::QuitWithError("quit by the player with the last save failed: " +
+                                                         (controller ? controller->_lastSaveFailure : std::string()));
+                    }});
+  window.Show();
 }
 
 void ThimbleworthProjectController::ResetPlayerSave() {

@@ -4,13 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include "Runtime/Core/GameController.h"
-#include "Script/SaveDataPlayer.h"
-#include "Script/SaveDataSetting.h"
+#include "Script/GameRecords.h"
 
 // The game's one controller: starts a game and owns its two save records for the whole run.
-// Everything else reaches it as GameManager::instance()->GetController<ThimbleworthProjectController>().
-// The game manager's list is its only owner.
+// The screens reach it through Running(), its records through GameRecords (the model has no
+// other way to them). The game manager's list is its only owner.
 //
 // A save that fails (a full disk, a folder that cannot be written) breaks no flow: the failure
 // is logged, the record stays in memory and the next save point tries again. The player is told
@@ -18,10 +16,10 @@
 // goes through). A quit whose save failed asks the player, when the quit came from the player
 // and someone is there to answer, whether to try again or quit anyway; otherwise the run ends
 // in error.
-class ThimbleworthProjectController : public Quilmar::GameController {
+class ThimbleworthProjectController : public GameRecords {
  public:
-  std::shared_ptr<SaveDataPlayer> savePlayer;    // from Start on
-  std::shared_ptr<SaveDataSetting> saveSetting;  // from Start on
+  // The game manager's controller; throws before the game has started.
+  static ThimbleworthProjectController& Running();
 
   // Registers, loads "player" and then "setting" (the settings apply at once), answers quit
   // requests from outside the game, and shows the main menu. A save that cannot be read from

@@ -174,3 +174,22 @@ TEST_F(CatWorldTest, CatWithUnknownKeyHasNoDataAndClampsOnlyAtZero) {
     if (line.level == engine::LogLevel::Error && line.text.find("no such cat") != std::string::npos) ++errors;
   EXPECT_EQ(errors, 1) << "said once per cat\n" << LogText();
 }
+
+TEST_F(CatWorldTest, AStepOfWorkChargesTiresAndFeedsOffTheCatAndTypesWhatTheChargePaysFor) {
+  Cat cat = CatAt(0.0f, 5.0f, 5.0f);
+  cat.charCharge = 0.5f;
+  EXPECT_EQ(cat.Work(0.02f, 100.0f), 2u) << "a charge of 2.5 pays for two letters";
+  EXPECT_FLOAT_EQ(cat.charCharge, 0.5f);
+  EXPECT_EQ(cat.charCount, 2);
+  for (float value : {cat.hungry, cat.energy}) {
+    EXPECT_GE(value, 5.0f - 0.02f * 1.1f);
+    EXPECT_LE(value, 5.0f - 0.02f * 0.9f);
+  }
+  EXPECT_NE(cat.hungry, cat.energy) << "each drops by its own draw";
+
+  Cat spent = CatAt(0.0f, 0.01f, 0.01f);
+  EXPECT_EQ(spent.Work(1.0f, 0.5f), 0u);
+  EXPECT_EQ(spent.hungry, 0.0f) << "never below 0";
+  EXPECT_EQ(spent.energy, 0.0f);
+  EXPECT_FLOAT_EQ(spent.charCharge, 0.5f);
+}

@@ -81,6 +81,24 @@ TEST_F(ItemKindsTest, StartAndEndJoinAndLeaveTheChains) {
   EXPECT_FALSE(hud->BEFORE_HANDLE_CHAR);
 }
 
+TEST_F(ItemKindsTest, AnItemGoneWithoutItsEndLeavesNoHandlerBehind) {
+  // A new game replaces the item list without ending the items.
+  auto lamp = Make<Item_DeskLamp>("护眼台灯");
+  auto corrector = Make<Item_Corrector>("修正笔");
+  lamp->Start();
+  lamp->Start();
+  corrector->Start();
+  lamp->End();
+  EXPECT_EQ(hud->EVENT_HANDEL_CHAR_PER_SECOD.count(), 1u) << "one End takes out one Start's handler";
+  lamp.reset();
+  corrector.reset();
+  EXPECT_FALSE(hud->EVENT_HANDEL_CHAR_PER_SECOD);
+  EXPECT_FALSE(hud->BEFORE_HANDLE_CHAR);
+  float v = 10.0f;
+  hud->EVENT_HANDEL_CHAR_PER_SECOD.Invoke(v);
+  EXPECT_EQ(v, 10.0f);
+}
+
 TEST_F(ItemKindsTest, EachSpeedKindActsThroughTheChainFromItsStartToItsEnd) {
   struct Row {
     std::shared_ptr<Item> item;

@@ -111,6 +111,26 @@ TEST_F(SaveFormTest, ItemsAreWrittenWithTheirKindFirstAndAPlainItemWithout) {
                           R"({"$type":"Item_AutoFeeder, Thimbleworth","feed":1.0,"itemKey":"喂食器"}]})");
 }
 
+TEST_F(SaveFormTest, EveryKindBoughtIsWrittenInTheFormOfEarlierSaves) {
+  struct Row {
+    const char* kind;
+    const char* form;
+  };
+  const Row rows[] = {
+      {"Item_AutoFeeder", R"({"$type":"Item_AutoFeeder, Thimbleworth","feed":1.0,"itemKey":"k"})"},
+      {"Item_AutoCoffe", R"({"$type":"Item_AutoCoffe, Thimbleworth","feed":1.0,"itemKey":"k"})"},
+      {"Item_BlackoutCurtains", R"({"$type":"Item_BlackoutCurtains, Thimbleworth","speedMul":0.1,"itemKey":"k"})"},
+      {"Item_DeskLamp", R"({"$type":"Item_DeskLamp, Thimbleworth","speedMul":0.1,"itemKey":"k"})"},
+      {"Item_Corrector", R"({"$type":"Item_Corrector, Thimbleworth","probability":0.1,"itemKey":"k"})"},
+      {"Item_Keyboard", R"({"$type":"Item_Keyboard, Thimbleworth","speedMul":0.1,"itemKey":"k"})"},
+  };
+  for (const Row& row : rows) {
+    ItemShelf shelf;
+    shelf.items.push_back(Item::CreateItem(gamedata_test::ItemKind("k", row.kind)));
+    EXPECT_EQ(Write(shelf), std::string(R"({"items":[)") + row.form + "]}");
+  }
+}
+
 TEST_F(SaveFormTest, EveryKindReadsBackAsItselfWithItsParameterAndKey) {
   struct Row {
     const char* kind;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
 #include "UI/Common/Script/UI_Popup.h"
 #include "assets/ui/GameScreens.h"
 
@@ -40,10 +41,8 @@ TEST_F(PopupTest, AButtonShowsExactlyWhenItHasAText) {
 
 TEST_F(PopupTest, APressHidesFirstThenRunsOnlyTheLatestCallbackOnce) {
   std::vector<std::string> calls;
-  popup->SetButton(
-      "a", [&] { calls.push_back("a"); }, "b", [&] { calls.push_back("b"); });
-  popup->SetButton(
-      "c", [&] { calls.push_back(popup->showing() ? "c while showing" : "c"); }, "", nullptr);
+  popup->SetButton("a", {popup, [&] { calls.push_back("a"); }}, "b", {popup, [&] { calls.push_back("b"); }});
+  popup->SetButton("c", {popup, [&] { calls.push_back(popup->showing() ? "c while showing" : "c"); }}, "", nullptr);
   // The hidden button keeps its former listener; it cannot fire while hidden.
   EXPECT_EQ(popup->btn2->onClick.listenerCount(), 1u);
   popup->Show();
@@ -61,6 +60,18 @@ TEST_F(PopupTest, APressHidesFirstThenRunsOnlyTheLatestCallbackOnce) {
   popup->btn1->Press();
   EXPECT_FALSE(popup->showing());
   EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(PopupTest, ACallbackWhoseOwnerIsGoneOnlyCloses) {
+  int calls = 0;
+  engine::GameObject* asker = engine::GameObject::Create("asker");
+  popup->SetButton("好的", {asker, [&] { ++calls; }}, "", nullptr);
+  engine::GameObject::Destroy(asker);
+  popup->Show();
+  Frames(20);
+  popup->btn1->Press();
+  EXPECT_FALSE(popup->showing());
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(PopupTest, WithoutButtonsTheBackdropClosesIt) {

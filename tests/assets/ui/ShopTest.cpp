@@ -257,6 +257,20 @@ TEST_F(ShopTest, NoPurchaseGoesBeyondTheBalance) {
   EXPECT_FALSE(shop().showing()) << "a refused purchase does not reopen the shop";
 }
 
+TEST_F(ShopTest, AnOfferThatOutlivesThePlayScreenBuysNothing) {
+  Play();
+  Hire("阿橘");
+  player().catCoins = 1000000000;
+  const Offers offers = {All(hud->GetShop_Cat())[0], All(hud->GetShop_Cat())[1], All(hud->GetShop_TextTemplate())[0],
+                         All(hud->GetShop_Item())[0]};
+  engine::GameObject::Destroy(hud->gameObject());
+  Frames(1);
+  for (const auto& offer : offers) EXPECT_FALSE(offer->callback()) << offer->name;
+  EXPECT_EQ(player().catCoins, 1000000000);
+  EXPECT_EQ(player().cats.size(), 1u);
+  EXPECT_TRUE(player().items.empty());
+}
+
 TEST_F(ShopTest, BadgesLightForAnOfferBelowTheBalanceOncePerSecond) {
   Play();
   // 50 is the cheapest cat: one catcoin above it lights the badge at the next check, which

@@ -85,4 +85,32 @@ TEST(ActionRefTest, AFailingHandlerEndsTheInvocationAndReachesTheInvoker) {
   EXPECT_EQ(f, 0);
 }
 
+TEST(ActionRefTest, AConnectedHandlerStaysUntilItsTokenIsDroppedAndRemovalByValueSparesOtherTokens) {
+  Quilmar::ActionRef<int> chain;
+  Doubler d;
+  AddOne a;
+  {
+    auto token = chain.Connect(&d, &Doubler::Apply);
+    chain += {&a, &AddOne::Apply};
+    int x = 10;
+    chain.Invoke(x);
+    EXPECT_EQ(x, 21);
+  }
+  int x = 10;
+  chain.Invoke(x);
+  EXPECT_EQ(x, 11);  // the holder went: its handler went with it
+  EXPECT_EQ(chain.count(), 1u);
+
+  auto first = chain.Connect({&d, &Doubler::Apply});
+  auto second = chain.Connect({&d, &Doubler::Apply});
+  chain -= {&d, &Doubler::Apply};  // the last occurrence: the second token's entry
+  EXPECT_EQ(chain.count(), 2u);
+  second.reset();  // already out by value: takes nothing else
+  EXPECT_EQ(chain.count(), 2u);
+  first.reset();
+  x = 10;
+  chain.Invoke(x);
+  EXPECT_EQ(x, 11);
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include "GameData/_Script/DynamicData/Cat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 
 ENGINE_REGISTER(Cat)
 
@@ -78,6 +80,13 @@ uint32_t Cat::TakeLetters() {
   charCharge -= static_cast<float>(letters);
   charCount += letters;
   return letters;
+}
+
+uint32_t Cat::Work(float step, float speed) {
+  charCharge += speed * step;
+  hungry = std::max(hungry - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
+  energy = std::max(energy - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
+  return TakeLetters();
 }
 
 float Cat::GetRealCharPerSecond() const {

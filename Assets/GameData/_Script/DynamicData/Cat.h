@@ -54,6 +54,10 @@ class Cat {
   // takes 1 off it and adds 1 to charCount. At most kMaxLettersPerStep; a charge beyond that
   // (or not a number) is cut to what they pay for, the rest dropped, logged once per cat.
   uint32_t TakeLetters();
+  // One fixed step of `step` seconds at work at `speed` letters a second: the charge grows by
+  // speed × step, fullness and then energy drop by step × a random 0.9 to 1.1 (never below 0),
+  // and the letters the charge pays for are taken (TakeLetters), which it returns.
+  uint32_t Work(float step, float speed);
 
   static void Reflect(engine::ClassBuilder<Cat>& b) {
     b.Field("catKey", &Cat::catKey)

@@ -15,36 +15,25 @@ ENGINE_REGISTER(Item)
 
 namespace {
 
-template <class Kind>
-std::shared_ptr<Item> Make() {
-  return std::make_shared<Kind>();
-}
-
-// The only classes an item's funcString may name; anything else makes a plain item.
-struct KindEntry {
-  std::string_view name;
-  std::shared_ptr<Item> (*create)();
+// The only classes an item's funcString may name (anything else makes a plain item), and the only
+// ones a save may tag an item with.
+template <class... Kinds>
+struct KindList {
+  static std::shared_ptr<Item> Create(std::string_view name) {
+    std::shared_ptr<Item> item;
+    ((name == engine::ClassOf<Kinds>().name ? void(item = std::make_shared<Kinds>()) : void()), ...);
+    return item;
+  }
+  static bool Tag() {
+    auto& settings = Quilmar::SaveDataHelper::SerializerSettings();
+    (settings.RegisterTaggedClass<Kinds>(), ...);
+    return true;
+  }
 };
-constexpr KindEntry kKinds[] = {
-    {"Item_AutoFeeder", &Make<Item_AutoFeeder>},
-    {"Item_AutoCoffe", &Make<Item_AutoCoffe>},
-    {"Item_BlackoutCurtains", &Make<Item_BlackoutCurtains>},
-    {"Item_DeskLamp", &Make<Item_DeskLamp>},
-    {"Item_Corrector", &Make<Item_Corrector>},
-    {"Item_Keyboard", &Make<Item_Keyboard>},
-};
+using ItemKinds =
+    KindList<Item_AutoFeeder, Item_AutoCoffe, Item_BlackoutCurtains, Item_DeskLamp, Item_Corrector, Item_Keyboard>;
 
-// Saves may tag an item with these kinds and no other class.
-const bool kTagged = [] {
-  auto& settings = Quilmar::SaveDataHelper::SerializerSettings();
-  settings.RegisterTaggedClass<Item_AutoFeeder>();
-  settings.RegisterTaggedClass<Item_AutoCoffe>();
-  settings.RegisterTaggedClass<Item_BlackoutCurtains>();
-  settings.RegisterTaggedClass<Item_DeskLamp>();
-  settings.RegisterTaggedClass<Item_Corrector>();
-  settings.RegisterTaggedClass<Item_Keyboard>();
-  return true;
-}();
+const bool kTagged = ItemKinds::Tag();
 
 }  // namespace
 
@@ -62,9 +51,7 @@ void Item::SetUp(const ItemData& data) {
 }
 
 std::shared_ptr<Item> Item::CreateItem(const ItemData& data) {
-  std::shared_ptr<Item> item;
-  for (const auto& kind : kKinds)
-    if (kind.name == data.funcString) item = kind.create();
+  std::shared_ptr<Item> item = ItemKinds::Create(data.funcString);
   if (!item) item = std::make_shared<Item>();
   item->SetUp(data);
   return item;

@@ -1,14 +1,11 @@
 #pragma once
 
-class SaveDataPlayer;
-class UI_HUD;
+class TypingHooks;
 
-// What the item kinds act on, found afresh at every call: the play screen whose hook chains they
-// join, and the player record whose clock, cats and text they read.
+// The hook chains the item kinds join, found afresh at every call: the window "UI_HUD" of the
+// core object's window manager. The player record they read is GameRecords::Player().
 class ItemHooks {
  public:
-  // The play screen; throws when the window manager has none of its class.
-  static UI_HUD& Hud();
-  // The game controller's player record; throws before the game has started.
-  static SaveDataPlayer& Player();
+  // The play screen's chains; throws when the window manager's "UI_HUD" has none.
+  static TypingHooks& Hud();
 };

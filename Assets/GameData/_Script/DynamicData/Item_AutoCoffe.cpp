@@ -1,7 +1,6 @@
 #include "GameData/_Script/DynamicData/Item_AutoCoffe.h"
 
-#include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
+#include "Script/GameRecords.h"
 
 ENGINE_REGISTER(Item_AutoCoffe)
 
@@ -11,7 +10,7 @@ void Item_AutoCoffe::SetUp(const ItemData& data) {
 }
 
 void Item_AutoCoffe::Update(float deltaTime) {
-  for (const auto& cat : ItemHooks::Player().cats) {
+  for (const auto& cat : GameRecords::Player().cats) {
     const float gain = feed * deltaTime;
     cat->energy = cat->energy + gain;
   }

@@ -1,7 +1,6 @@
 #include "GameData/_Script/DynamicData/Item_AutoFeeder.h"
 
-#include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
+#include "Script/GameRecords.h"
 
 ENGINE_REGISTER(Item_AutoFeeder)
 
@@ -11,7 +10,7 @@ void Item_AutoFeeder::SetUp(const ItemData& data) {
 }
 
 void Item_AutoFeeder::Update(float deltaTime) {
-  for (const auto& cat : ItemHooks::Player().cats) {
+  for (const auto& cat : GameRecords::Player().cats) {
     const float gain = feed * deltaTime;
     cat->hungry = cat->hungry + gain;
   }

@@ -1,27 +1,3 @@
 #include "GameData/_Script/DynamicData/Item_BlackoutCurtains.h"
 
-#include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
-#include "UI/HUD/Script/UI_HUD.h"
-
 ENGINE_REGISTER(Item_BlackoutCurtains)
-
-void Item_BlackoutCurtains::SetUp(const ItemData& data) {
-  Item::SetUp(data);
-  speedMul = 0.1f;
-}
-
-void Item_BlackoutCurtains::Start() {
-  ItemHooks::Hud().EVENT_HANDEL_CHAR_PER_SECOD += {this, &Item_BlackoutCurtains::HandleCPS};
-}
-
-void Item_BlackoutCurtains::End() {
-  ItemHooks::Hud().EVENT_HANDEL_CHAR_PER_SECOD -= {this, &Item_BlackoutCurtains::HandleCPS};
-}
-
-void Item_BlackoutCurtains::HandleCPS(float& cps) {
-  const int32_t hour = ItemHooks::Player().time.hour;
-  if (!(hour >= 7 && hour <= 14)) return;
-  const float factor = speedMul + 1.0f;
-  cps = cps * factor;
-}

@@ -1,20 +1,11 @@
 #pragma once
 #include "Engine/Reflection/ClassBuilder.h"
-#include "GameData/_Script/DynamicData/Item.h"
+#include "GameData/_Script/DynamicData/Item_SpeedBoost.h"
 
 // Cats type faster in the morning (hours 7 to 14): speed × (1 + speedMul).
-class Item_BlackoutCurtains : public Item {
+class Item_BlackoutCurtains : public Item_SpeedBoost {
  public:
-  float speedMul = 0.0f;
+  Item_BlackoutCurtains() : Item_SpeedBoost(TimeState::Morning) {}
 
-  using Item::SetUp;
-  void SetUp(const ItemData& data) override;
-  void Start() override;
-  void End() override;
-  // The speed hook: cps × (speedMul + 1) at the item's hours.
-  void HandleCPS(float& cps);
-
-  static void Reflect(engine::ClassBuilder<Item_BlackoutCurtains>& b) {
-    b.Base<Item>().Field("speedMul", &Item_BlackoutCurtains::speedMul);
-  }
+  static void Reflect(engine::ClassBuilder<Item_BlackoutCurtains>& b) { b.Base<Item_SpeedBoost>(); }
 };

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Random.h"
 #include "GameData/_Script/DynamicData/ItemHooks.h"
-#include "Script/SaveDataPlayer.h"
-#include "UI/HUD/Script/UI_HUD.h"
+#include "GameData/_Script/DynamicData/TypingHooks.h"
+#include "Script/GameRecords.h"
 
 ENGINE_REGISTER(Item_Corrector)
 
@@ -13,15 +13,15 @@ void Item_Corrector::SetUp(const ItemData& data) {
 }
 
 void Item_Corrector::Start() {
-  ItemHooks::Hud().BEFORE_HANDLE_CHAR += {this, &Item_Corrector::HandleChar};
+  _joined.push_back(ItemHooks::Hud().BEFORE_HANDLE_CHAR.Connect(this, &Item_Corrector::HandleChar));
 }
 
 void Item_Corrector::End() {
-  ItemHooks::Hud().BEFORE_HANDLE_CHAR -= {this, &Item_Corrector::HandleChar};
+  if (!_joined.empty()) _joined.pop_back();
 }
 
 void Item_Corrector::HandleChar(char16_t& ch) {
-  const TextTemplate& text = *ItemHooks::Player().textTemplate;
+  const TextTemplate& text = *GameRecords::Player().textTemplate;
   // No text in progress: no draw either.
   if (text.template_.empty() || text.typingIndex < 0 || static_cast<size_t>(text.typingIndex) >= text.template_.size())
     return;

@@ -1,20 +1,11 @@
 #pragma once
 #include "Engine/Reflection/ClassBuilder.h"
-#include "GameData/_Script/DynamicData/Item.h"
+#include "GameData/_Script/DynamicData/Item_SpeedBoost.h"
 
 // Cats type faster at night (hours below 2 and from 20 on): speed × (1 + speedMul).
-class Item_DeskLamp : public Item {
+class Item_DeskLamp : public Item_SpeedBoost {
  public:
-  float speedMul = 0.0f;
+  Item_DeskLamp() : Item_SpeedBoost(TimeState::Night) {}
 
-  using Item::SetUp;
-  void SetUp(const ItemData& data) override;
-  void Start() override;
-  void End() override;
-  // The speed hook: cps × (speedMul + 1) at the item's hours.
-  void HandleCPS(float& cps);
-
-  static void Reflect(engine::ClassBuilder<Item_DeskLamp>& b) {
-    b.Base<Item>().Field("speedMul", &Item_DeskLamp::speedMul);
-  }
+  static void Reflect(engine::ClassBuilder<Item_DeskLamp>& b) { b.Base<Item_SpeedBoost>(); }
 };

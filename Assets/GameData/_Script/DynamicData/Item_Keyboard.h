@@ -1,20 +1,11 @@
 #pragma once
 #include "Engine/Reflection/ClassBuilder.h"
-#include "GameData/_Script/DynamicData/Item.h"
+#include "GameData/_Script/DynamicData/Item_SpeedBoost.h"
 
 // Cats type faster at every hour: speed × (1 + speedMul).
-class Item_Keyboard : public Item {
+class Item_Keyboard : public Item_SpeedBoost {
  public:
-  float speedMul = 0.0f;
+  Item_Keyboard() : Item_SpeedBoost(std::nullopt) {}
 
-  using Item::SetUp;
-  void SetUp(const ItemData& data) override;
-  void Start() override;
-  void End() override;
-  // The speed hook: cps × (speedMul + 1) at the item's hours.
-  void HandleCPS(float& cps);
-
-  static void Reflect(engine::ClassBuilder<Item_Keyboard>& b) {
-    b.Base<Item>().Field("speedMul", &Item_Keyboard::speedMul);
-  }
+  static void Reflect(engine::ClassBuilder<Item_Keyboard>& b) { b.Base<Item_SpeedBoost>(); }
 };

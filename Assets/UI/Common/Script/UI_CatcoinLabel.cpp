@@ -1,16 +1,11 @@
 #include "UI/Common/Script/UI_CatcoinLabel.h"
 
 #include "Runtime/Common/Utils.h"
-#include "Runtime/Core/GameManager.h"
-#include "Script/ThimbleworthProjectController.h"
+#include "Script/GameRecords.h"
 
 void UI_CatcoinLabel::Update() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) {
-    text->SetText("");
-    return;
-  }
-  text->SetText(Quilmar::Utils::GetStringWithUnit(controller->savePlayer->catCoins));
+  const SaveDataPlayer* player = GameRecords::FindPlayer();
+  text->SetText(player ? Quilmar::Utils::GetStringWithUnit(player->catCoins) : std::string());
 }
 
 void UI_CatcoinLabel::Reflect(engine::ClassBuilder<UI_CatcoinLabel>& b) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "Runtime/Core/GameManager.h"
-#include "Script/ThimbleworthProjectController.h"
+#include "Script/GameRecords.h"
 
 void UI_RotateByTime::Update() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) return;
-  const float f = std::clamp(controller->savePlayer->time.normalize(), 0.0f, 1.0f);
+  const SaveDataPlayer* player = GameRecords::FindPlayer();
+  if (!player) return;
+  const float f = std::clamp(player->time.normalize(), 0.0f, 1.0f);
   transform()->SetRotation(engine::Transform::Euler(start + (end - start) * f));
 }
 

@@ -1,15 +1,14 @@
 #include "UI/Common/Script/UI_TimeLabel.h"
 
-#include "Runtime/Core/GameManager.h"
-#include "Script/ThimbleworthProjectController.h"
+#include "Script/GameRecords.h"
 
 void UI_TimeLabel::Update() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) {
+  const SaveDataPlayer* player = GameRecords::FindPlayer();
+  if (!player) {
     text->SetText("");
     return;
   }
-  const HMSTime& time = controller->savePlayer->time;
+  const HMSTime& time = player->time;
   text->SetText(time.ToString("00:00"));
   // The presets are in the order of the day phases.
   mulImage->SetPreset(static_cast<int>(time.GetTimeState()));

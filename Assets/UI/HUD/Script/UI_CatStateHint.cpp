@@ -1,14 +1,12 @@
 #include "UI/HUD/Script/UI_CatStateHint.h"
 
 #include "GameData/_Script/DynamicData/TextTemplate.h"
-#include "Runtime/Core/GameManager.h"
-#include "Script/SaveDataPlayer.h"
-#include "Script/ThimbleworthProjectController.h"
+#include "Script/GameRecords.h"
 
 void UI_CatStateHint::Refresh() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) return;
-  const bool typing = !controller->savePlayer->textTemplate->template_.empty();
+  const SaveDataPlayer* player = GameRecords::FindPlayer();
+  if (!player) return;
+  const bool typing = !player->textTemplate->template_.empty();
   text->SetText(typing ? refreshHint : noTextHint);
 }
 

@@ -11,10 +11,8 @@
 #include "GameData/_Script/DynamicData/Cat.h"
 #include "Runtime/Common/Utils.h"
 #include "Runtime/Core/CoreController.h"
-#include "Runtime/Core/GameManager.h"
-#include "Runtime/UI/UIManager.h"
-#include "Script/SaveDataPlayer.h"
-#include "Script/ThimbleworthProjectController.h"
+#include "Script/GameRecords.h"
+#include "Script/GameWindows.h"
 #include "UI/HUD/Script/UI_HUD.h"
 
 namespace {
@@ -23,16 +21,7 @@ constexpr float kClickCooldown = 0.2f;
 constexpr float kTypeTriggerCooldown = 0.15f;
 
 UI_HUD& Hud() {
-  auto core = Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
-  UI_HUD* hud = core ? core->uiManager->GetWindow<UI_HUD>("UI_HUD") : nullptr;
-  if (!hud) throw std::runtime_error("a cat row works only under the play screen 'UI_HUD'");
-  return *hud;
-}
-
-int CurrentHour() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller || !controller->savePlayer) throw std::runtime_error("a cat row needs the running game's record");
-  return controller->savePlayer->time.hour;
+  return GameWindows::Get<UI_HUD>("UI_HUD");
 }
 
 const std::string& DataName(Cat& cat) {
@@ -74,12 +63,8 @@ void UI_CatViewer::FixedUpdate() {
   const float step = engine::Time::fixedDeltaTime();
   _triggerCoolDown = std::max(_triggerCoolDown - step, 0.0f);
   UI_HUD& hud = Hud();
-  const float speed = hud.GetCPS(*cat);
-  cat->charCharge += speed * step;
-  cat->hungry = std::max(cat->hungry - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
-  cat->energy = std::max(cat->energy - step * engine::Random::Range(0.9f, 1.1f), 0.0f);
+  const uint32_t letters = cat->Work(step, hud.GetCPS(*cat));
   const glm::vec3 position = transform()->position();
-  const uint32_t letters = cat->TakeLetters();
   _lastCharged += letters;
   for (uint32_t i = 0; i < letters; ++i) {
     if (_triggerCoolDown <= 0.0f) {
@@ -105,9 +90,7 @@ void UI_CatViewer::Update() {
   _sb += "</align>\n";
   _sb += "状态：";
   if (cat->energy > 0.0f && cat->hungry > 0.0f) {
-    const int hour = CurrentHour();
-    const bool twilight = (hour >= 2 && hour <= 6) || (hour >= 15 && hour <= 19);
-    _sb += twilight ? "<color=orange>精神</color>" : "平静";
+    _sb += GameRecords::Player().time.IsTwilight() ? "<color=orange>精神</color>" : "平静";
   } else {
     if (cat->energy <= 0.0f) {
       _sb += "<color=red>疲惫 </color>";

@@ -10,8 +10,8 @@
 
 class Cat;
 
-// One hired cat at work. Each fixed step it tires and gets hungry by about a unit a second
-// and turns its speed into random letters typed from the row's position; each frame it shows
+// One hired cat at work. Each fixed step the cat works (Cat::Work, at the play screen's speed
+// for it) and the row types its letters, random ones, from the row's position; each frame it shows
 // the cat's status, drives its animator and clicks (at most every 0.2 s) when the cat typed.
 class UI_CatViewer : public engine::Component {
  public:

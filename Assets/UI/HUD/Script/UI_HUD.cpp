@@ -1,14 +1,18 @@
 #include "UI/HUD/Script/UI_HUD.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <stdexcept>
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "GameData/_Script/StaticData/CatData.h"
+#include "GameData/_Script/StaticData/ItemData.h"
+#include "GameData/_Script/StaticData/TextTemplateData.h"
 #include "Runtime/Common/Utils.h"
 #include "Runtime/Core/CoreController.h"
-#include "Runtime/Core/GameManager.h"
-#include "Script/SaveDataPlayer.h"
+#include "Script/GameWindows.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/UI_FloatText.h"
 #include "UI/Common/Script/UI_KeyboardButton.h"
@@ -57,12 +61,6 @@ const std::string UI_HUD::HINT_ALL_UNLOCKED = "恭喜喵！你已经把所有内
 
 namespace {
 
-ThimbleworthProjectController& Controller() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) throw std::runtime_error("the game has not started: there is no player record");
-  return *controller;
-}
-
 Quilmar::CoreController& Core() {
   return *Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
 }
@@ -109,8 +107,7 @@ float UI_HUD::GetCPS(const Cat& cat) {
   if (!playerSave) throw std::runtime_error("UI_HUD has not been shown: there is no clock to read");
   float v = cat.charPerSecond;
   if (cat.hungry <= 0.0f || cat.energy <= 0.0f) v = v * 0.1f;
-  const int32_t hour = playerSave->time.hour;
-  if ((hour >= 2 && hour <= 6) || (hour >= 15 && hour <= 19)) v = v + v;
+  if (playerSave->time.IsTwilight()) v = v + v;
   if (EVENT_HANDEL_CHAR_PER_SECOD) EVENT_HANDEL_CHAR_PER_SECOD.Invoke(v);
   return v;
 }
@@ -125,21 +122,21 @@ void UI_HUD::ForgetLastGame() {
 
 void UI_HUD::Show(bool fx) {
   UIWindow::Show(fx);
-  playerSave = Controller().savePlayer;
+  playerSave = ThimbleworthProjectController::Running().savePlayer;
   for (size_t i = 0; i < keyboardButtons.size(); ++i) keyboardButtons[i]->SetUp(KEYBOARD_KEYS.at(i));
   for (engine::Transform* row : catContent->children()) row->gameObject()->SetActive(false);
 }
 
 void UI_HUD::Hide(bool fx) {
   UIWindow::Hide(fx);
-  Controller().SaveGame();
+  ThimbleworthProjectController::Running().SaveGame();
 }
 
 void UI_HUD::_BeforeShow() {
   UIWindow::_BeforeShow();
   bgm = Core().audioManager->Play("星光");
   // Taken here too, so that an opening without a tween still finds the record to start items on.
-  playerSave = Controller().savePlayer;
+  playerSave = ThimbleworthProjectController::Running().savePlayer;
 }
 
 void UI_HUD::_AfterShow() {
@@ -166,7 +163,7 @@ void UI_HUD::Update() {
   _autoSaveTimer -= dt;
   if (_autoSaveTimer <= 0.0f) {
     _autoSaveTimer = std::max(autoSaveTime, kMinPeriod);
-    Controller().SaveGame();
+    ThimbleworthProjectController::Running().SaveGame();
   }
   _hintChangeTimer -= dt;
   if (_hintChangeTimer <= 0.0f) RandomHint();
@@ -304,14 +301,200 @@ void UI_HUD::RandomHint() {
 }
 
 void UI_HUD::OnBtn_Setting() {
-  UI_Setting* setting = Core().uiManager->GetWindow<UI_Setting>("UI_Setting");
-  if (!setting) throw std::runtime_error("the window 'UI_Setting' is not the settings window");
-  setting->Show();
+  GameWindows::Get<UI_Setting>("UI_Setting").Show();
 }
 
 void UI_HUD::OnBtn_ExitToMain() {
-  Core().uiManager->CloseAllWindows();
-  Controller().StartUp();
+  GameWindows::Manager().CloseAllWindows();
+  ThimbleworthProjectController::Running().StartUp();
+}
+
+// The shops: their offers, the purchases and the badges.
+
+namespace {
+
+constexpr const char* kTitleText = "著作开模";
+constexpr const char* kTitleCat = "猫才招聘";
+constexpr const char* kTitleItem = "办公设备";
+constexpr const char16_t* kDescriptionTrain = u"训练猫猫，提升打字速度。";
+constexpr const char16_t* kDescriptionRecruit = u"招聘猫猫，可以帮忙打字。";
+constexpr float kBadgeCheckPeriod = 1.0f;
+
+UI_Shop& ShopWindow() {
+  return GameWindows::Get<UI_Shop>("UI_Shop");
+}
+
+// A fixed price, as most offers have.
+auto Price(engine::BigInteger price) {
+  return [price = std::move(price)] { return price; };
+}
+
+// The catalogue entry at `index` in its own order, or nullptr past its end.
+template <class Table>
+auto EntryAt(Table& table, size_t index) -> decltype(&*table.begin()) {
+  if (index >= table.size()) return nullptr;
+  return &*std::next(table.begin(), static_cast<std::ptrdiff_t>(index));
+}
+
+bool Owns(const TextTemplate& text, const std::string& key) {
+  return std::find(text.templateKeys.begin(), text.templateKeys.end(), key) != text.templateKeys.end();
+}
+
+}  // namespace
+
+template <class PriceNow, class Buy>
+engine::OwnedCall<> UI_HUD::Purchase(PriceNow priceNow, Buy buy, void (UI_HUD::*reopen)()) {
+  return engine::OwnedCall<>(this, [this, priceNow = std::move(priceNow), buy = std::move(buy), reopen] {
+    const engine::BigInteger price = priceNow();
+    if (price > playerSave->catCoins) return;
+    SaveDataPlayer& player = *playerSave;
+    buy(player, [&] { player.catCoins -= price; });
+    (this->*reopen)();
+  });
+}
+
+UI_Shop::Sequence UI_HUD::GetShop_Cat() {
+  return UI_Shop::Sequence([this, index = size_t{0}]() mutable -> UI_Shop::ShopItemPtr {
+    const auto* entry = EntryAt(CatData::datas(), index++);
+    if (!entry) return nullptr;
+    const std::shared_ptr<CatData> data = entry->second;
+    std::shared_ptr<Cat> owned;
+    for (const auto& cat : playerSave->cats) {
+      const auto catData = cat->catData();
+      if (catData && catData->name() == data->name()) {
+        owned = cat;
+        break;
+      }
+    }
+    auto offer = std::make_shared<UI_Shop::ShopItem>();
+    offer->name = data->name();
+    offer->sprite = data->icon;
+    if (owned) {
+      offer->description = kDescriptionTrain;
+      offer->price = owned->GetUpgradePrice();
+      offer->callback = Purchase(
+          Price(offer->price),
+          [owned](SaveDataPlayer&, const auto& pay) {
+            pay();
+            owned->Upgrade();
+          },
+          &UI_HUD::OnBtn_ShopCat);
+    } else {
+      offer->description = kDescriptionRecruit;
+      offer->price = engine::BigInteger(data->defaultPrice);
+      offer->callback = Purchase(
+          Price(offer->price),
+          [data](SaveDataPlayer& player, const auto& pay) {
+            auto cat = std::make_shared<Cat>();
+            cat->SetUp(data);
+            player.cats.push_back(cat);
+            pay();
+          },
+          &UI_HUD::OnBtn_ShopCat);
+    }
+    return offer;
+  });
+}
+
+UI_Shop::Sequence UI_HUD::GetShop_TextTemplate() {
+  return UI_Shop::Sequence([this, started = false, index = size_t{0}]() mutable -> UI_Shop::ShopItemPtr {
+    if (!started) {
+      started = true;
+      TextTemplate& owned = *playerSave->textTemplate;
+      size_t top = 0, threshold = 0;
+      for (const auto& asset : owned.GetTemplateEnumerable()) {
+        const size_t length = asset->template_.size();
+        if (length > top) {
+          threshold = top;
+          top = length;
+        }
+      }
+      _tempShopItems.clear();
+      size_t tier = static_cast<size_t>(INT32_MAX);
+      for (const auto& [key, asset] : TextTemplateData::datas()) {
+        if (Owns(owned, key)) continue;
+        const size_t length = asset->template_.size();
+        if (length > threshold) tier = std::min(tier, length);
+      }
+      for (const auto& [key, asset] : TextTemplateData::datas()) {
+        if (Owns(owned, key) || asset->template_.size() != tier) continue;
+        auto offer = std::make_shared<UI_Shop::ShopItem>();
+        offer->name = asset->name();
+        offer->description = asset->description;
+        offer->sprite = asset->icon;
+        offer->price = asset->GetPrice();
+        // The price is asked again at the purchase.
+        offer->callback = Purchase([data = asset] { return data->GetPrice(); },
+                                   [data = asset](SaveDataPlayer& player, const auto& pay) {
+                                     pay();
+                                     player.textTemplate->AddTemplate(data);
+                                   },
+                                   &UI_HUD::OnBtn_ShopTextTemplate);
+        _tempShopItems.push_back(std::move(offer));
+      }
+    }
+    if (index >= _tempShopItems.size()) return nullptr;
+    return _tempShopItems[index++];
+  });
+}
+
+UI_Shop::Sequence UI_HUD::GetShop_Item() {
+  return UI_Shop::Sequence([this, index = size_t{0}]() mutable -> UI_Shop::ShopItemPtr {
+    for (;;) {
+      const auto* entry = EntryAt(ItemData::datas(), index++);
+      if (!entry) return nullptr;
+      const std::string& key = entry->first;
+      const auto& items = playerSave->items;
+      if (std::any_of(items.begin(), items.end(), [&](const auto& item) { return item->itemKey == key; })) continue;
+      const std::shared_ptr<ItemData> data = entry->second;
+      auto offer = std::make_shared<UI_Shop::ShopItem>();
+      offer->name = data->name();
+      offer->description = data->description;
+      offer->sprite = data->icon;
+      offer->price = engine::BigInteger(data->price);
+      offer->callback = Purchase(
+          Price(offer->price),
+          [data](SaveDataPlayer& player, const auto& pay) {
+            pay();
+            auto bought = Item::CreateItem(data);
+            player.items.push_back(bought);
+            bought->Start();
+          },
+          &UI_HUD::OnBtn_ShopItem);
+      return offer;
+    }
+  });
+}
+
+void UI_HUD::OnBtn_ShopTextTemplate() {
+  ShopWindow().Show(kTitleText, GetShop_TextTemplate());
+}
+void UI_HUD::OnBtn_ShopCat() {
+  ShopWindow().Show(kTitleCat, GetShop_Cat());
+}
+void UI_HUD::OnBtn_ShopItem() {
+  ShopWindow().Show(kTitleItem, GetShop_Item());
+}
+
+namespace {
+// Whether the sequence holds an offer strictly below the balance; stops at the first.
+bool AnyBelow(UI_Shop::Sequence sequence, const engine::BigInteger& balance) {
+  while (auto offer = sequence.Next())
+    if (offer->price < balance) return true;
+  return false;
+}
+}  // namespace
+
+void UI_HUD::_ShopBtnsHintUpdate() {
+  _shopBtnsCheckDelta -= engine::Time::deltaTime();
+  if (_shopBtnsCheckDelta > 0.0f) return;
+  _shopBtnsCheckDelta = kBadgeCheckPeriod;
+  const bool cat = AnyBelow(GetShop_Cat(), playerSave->catCoins);
+  const bool text = AnyBelow(GetShop_TextTemplate(), playerSave->catCoins);
+  const bool item = AnyBelow(GetShop_Item(), playerSave->catCoins);
+  shopCatHint->SetActive(cat);
+  shopTemplateHint->SetActive(text);
+  shopItemHint->SetActive(item);
 }
 
 void UI_HUD::Reflect(engine::ClassBuilder<UI_HUD>& b) {

@@ -13,8 +13,8 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/TextLabel.h"
+#include "GameData/_Script/DynamicData/TypingHooks.h"
 #include "Runtime/Audio/AudioPlayerHandle.h"
-#include "Runtime/Common/ActionRef.h"
 #include "Runtime/UI/UIWindow.h"
 #include "UI/Shop/Script/UI_Shop.h"
 
@@ -29,8 +29,9 @@ class UI_KeyboardButton;
 // closing animations included) turns the clock and ticks the items.
 //
 // Characters queued while the window is not showing (cats and physical keys still type during
-// the closing animation) wait for the first frame of the next show.
-class UI_HUD : public Quilmar::UIWindow {
+// the closing animation) wait for the first frame of the next show. The two hook chains,
+// EVENT_HANDEL_CHAR_PER_SECOD and BEFORE_HANDLE_CHAR, are TypingHooks', where the items find them.
+class UI_HUD : public Quilmar::UIWindow, public TypingHooks {
  public:
   // One typed character waiting in the queue, with the world position it came from.
   struct TypeInCharData {
@@ -80,10 +81,6 @@ class UI_HUD : public Quilmar::UIWindow {
   // The controller's record, taken at every show.
   std::shared_ptr<SaveDataPlayer> playerSave;
   Quilmar::AudioPlayerHandle bgm;
-  // Handlers that may change a cat's speed in place (raised inside every GetCPS).
-  Quilmar::ActionRef<float> EVENT_HANDEL_CHAR_PER_SECOD;
-  // Handlers that may change a typed character before it is matched.
-  Quilmar::ActionRef<char16_t> BEFORE_HANDLE_CHAR;
 
   // Queues one character; nothing else happens until the next showing frame.
   void TypeIn(const glm::vec3& position, char16_t ch);
@@ -137,6 +134,11 @@ class UI_HUD : public Quilmar::UIWindow {
   void RenderItems();
   void UpdateShopButtons();
   void _ShopBtnsHintUpdate();
+  // An offer's purchase, owned by the play screen (skipped once it is gone): when the record's
+  // balance covers priceNow(), buy(record, pay) runs, calling pay() at its own point of the
+  // purchase, and `reopen` shows its shop again.
+  template <class PriceNow, class Buy>
+  engine::OwnedCall<> Purchase(PriceNow priceNow, Buy buy, void (UI_HUD::*reopen)());
   bool AnyCatTiredOrHungry() const;
 
   std::deque<TypeInCharData> _typeQueue;

@@ -5,8 +5,7 @@
 #include <stdexcept>
 
 #include "GameData/_Script/DynamicData/Item.h"
-#include "Runtime/Core/CoreController.h"
-#include "Runtime/UI/UIManager.h"
+#include "Script/GameWindows.h"
 #include "UI/Common/Script/UI_Popup.h"
 
 void UI_ItemViewer::RenderItem(const std::shared_ptr<Item>& item) {
@@ -15,12 +14,10 @@ void UI_ItemViewer::RenderItem(const std::shared_ptr<Item>& item) {
   icon->sprite = data->icon;
   btn->onClick.RemoveAllListeners();
   btn->onClick.AddListener(this, [data] {
-    UI_Popup* popup =
-        Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager->GetWindow<UI_Popup>("UI_Popup");
-    if (!popup) throw std::runtime_error("the window 'UI_Popup' is not the popup");
-    popup->SetContent(data->name(), utf8::utf16to8(data->description));
-    popup->SetButton("", nullptr, "", nullptr);
-    popup->Show();
+    UI_Popup& popup = GameWindows::Get<UI_Popup>("UI_Popup");
+    popup.SetContent(data->name(), utf8::utf16to8(data->description));
+    popup.SetButton("", nullptr, "", nullptr);
+    popup.Show();
   });
 }
 

@@ -1,26 +1,11 @@
 #include "UI/Main/Script/UI_Mainmenu.h"
 
-#include <stdexcept>
-
 #include "Engine/Platform/Application.h"
 #include "Runtime/Core/CoreController.h"
-#include "Runtime/Core/GameManager.h"
+#include "Script/GameWindows.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/HUD/Script/UI_HUD.h"
 #include "UI/Setting/Script/UI_Setting.h"
-
-namespace {
-Quilmar::UIManager& Windows() {
-  return *Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager;
-}
-
-template <class T>
-T& Window(const std::string& key) {
-  T* window = Windows().GetWindow<T>(key);
-  if (!window) throw std::runtime_error("the window '" + key + "' is not of its own class");
-  return *window;
-}
-}  // namespace
 
 void UI_Mainmenu::Show(bool fx) {
   UIWindow::Show(fx);
@@ -36,22 +21,20 @@ void UI_Mainmenu::Hide(bool fx) {
 
 void UI_Mainmenu::OnBtn_StartGame() {
   Hide();
-  Window<UI_HUD>("UI_HUD").Show();
+  GameWindows::Get<UI_HUD>("UI_HUD").Show();
 }
 
 void UI_Mainmenu::OnBtn_Setting() {
-  Window<UI_Setting>("UI_Setting").Show();
+  GameWindows::Get<UI_Setting>("UI_Setting").Show();
 }
 
 void UI_Mainmenu::OnBtn_Staff() {
-  Window<Quilmar::UIWindow>("UI_Staff").Show();  // a plain window
+  GameWindows::Get("UI_Staff").Show();  // a plain window
 }
 
 void UI_Mainmenu::OnBtn_Exit() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) throw std::runtime_error("the game has not started: there is nothing to save");
   // The player is at the button: a save that fails asks whether to try again or quit anyway.
-  controller->SaveAndQuit(engine::Application::attended());
+  ThimbleworthProjectController::Running().SaveAndQuit(engine::Application::attended());
 }
 
 void UI_Mainmenu::Reflect(engine::ClassBuilder<UI_Mainmenu>& b) {

@@ -3,24 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Runtime/Core/CoreController.h"
-#include "Runtime/Core/GameManager.h"
+#include "Script/GameWindows.h"
 #include "Script/ThimbleworthProjectController.h"
 #include "UI/Common/Script/UI_Popup.h"
 #include "UI/HUD/Script/UI_HUD.h"
-#include "UI/Main/Script/UI_Mainmenu.h"
 
 namespace {
-ThimbleworthProjectController& Controller() {
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) throw std::runtime_error("the game has not started: there are no settings");
-  return *controller;
-}
-
-Quilmar::UIManager& Windows() {
-  return *Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager;
-}
-
 // A gain of 0 gives minus infinity: the group falls silent, and the slider shows 0 again.
 float GainToDecibels(float gain) {
   return 20.0f * std::log10(gain);
@@ -38,21 +26,22 @@ void UI_Setting::Awake() {
 
 void UI_Setting::Show(bool fx) {
   UIWindow::Show(fx);
-  const SaveDataSetting& setting = *Controller().saveSetting;
+  const SaveDataSetting& setting = GameRecords::Setting();
   sliderMusicVolume->SetValueWithoutNotify(DecibelsToGain(setting.volumeOfMusic));
   sliderSFXVolume->SetValueWithoutNotify(DecibelsToGain(setting.volumeOfSfx));
   toggleVibrate->SetIsOnWithoutNotify(setting.vibrate);
-  UI_Mainmenu* menu = Windows().GetWindow<UI_Mainmenu>("UI_Mainmenu");
-  btnReset->gameObject()->SetActive(menu && menu->showing());
+  // Resetting is offered from the main menu only; the menu is asked as a plain window, since it
+  // opens this one.
+  btnReset->gameObject()->SetActive(GameWindows::Get("UI_Mainmenu").showing());
 }
 
 void UI_Setting::Hide(bool fx) {
   UIWindow::Hide(fx);
-  Controller().SaveSetting();
+  ThimbleworthProjectController::Running().SaveSetting();
 }
 
 void UI_Setting::OnValueChanged() {
-  SaveDataSetting& setting = *Controller().saveSetting;
+  SaveDataSetting& setting = GameRecords::Setting();
   setting.volumeOfMusic = GainToDecibels(sliderMusicVolume->value());
   setting.volumeOfSfx = GainToDecibels(sliderSFXVolume->value());
   setting.vibrate = toggleVibrate->isOn();
@@ -60,18 +49,17 @@ void UI_Setting::OnValueChanged() {
 }
 
 void UI_Setting::OnBtn_ResetSave() {
-  UI_Popup* popup = Windows().GetWindow<UI_Popup>("UI_Popup");
-  if (!popup) throw std::runtime_error("the window 'UI_Popup' is not a popup");
-  popup->SetContent("重置存档", "是否要重置存档？所有数据将会被删除！并且无法恢复！");
-  popup->SetButton(
-      "确认",
-      [] {
-        Controller().ResetPlayerSave();
-        // Letters the old cats typed while the play screen closed belong to the old game.
-        if (UI_HUD* hud = Windows().FindWindow<UI_HUD>("UI_HUD")) hud->ForgetLastGame();
-      },
-      "取消", nullptr);
-  popup->Show();
+  UI_Popup& popup = GameWindows::Get<UI_Popup>("UI_Popup");
+  popup.SetContent("重置存档", "是否要重置存档？所有数据将会被删除！并且无法恢复！");
+  popup.SetButton("确认",
+                  {this,
+                   [] {
+                     ThimbleworthProjectController::Running().ResetPlayerSave();
+                     // Letters the old cats typed while the play screen closed belong to the old game.
+                     if (UI_HUD* hud = GameWindows::Find<UI_HUD>("UI_HUD")) hud->ForgetLastGame();
+                   }},
+                  "取消", nullptr);
+  popup.Show();
 }
 
 void UI_Setting::Reflect(engine::ClassBuilder<UI_Setting>& b) {

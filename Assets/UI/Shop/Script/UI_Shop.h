@@ -7,6 +7,7 @@
 #include "Engine/Core/BigInteger.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/OwnedCall.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/ScrollRect.h"
@@ -23,7 +24,7 @@ class UI_Shop : public Quilmar::UIWindow {
     std::string name;
     std::u16string description;
     engine::BigInteger price = 0;
-    std::function<void()> callback;  // the purchase
+    engine::OwnedCall<> callback;  // the purchase; skipped once its owner is gone
   };
   using ShopItemPtr = std::shared_ptr<ShopItem>;
 

@@ -1,9 +1,7 @@
 #include "UI/Shop/Script/UI_ShopItem.h"
 
 #include "Runtime/Common/Utils.h"
-#include "Runtime/Core/GameManager.h"
-#include "Script/SaveDataPlayer.h"
-#include "Script/ThimbleworthProjectController.h"
+#include "Script/GameRecords.h"
 
 void UI_ShopItem::SetUp(const UI_Shop::ShopItemPtr& shopItem) {
   renderItem = shopItem;
@@ -20,9 +18,9 @@ void UI_ShopItem::SetUp(const UI_Shop::ShopItemPtr& shopItem) {
 
 void UI_ShopItem::Update() {
   if (!renderItem) return;
-  auto* controller = Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();
-  if (!controller) return;
-  const bool affordable = renderItem->price <= controller->savePlayer->catCoins;
+  const SaveDataPlayer* player = GameRecords::FindPlayer();
+  if (!player) return;
+  const bool affordable = renderItem->price <= player->catCoins;
   textPrice->color = affordable ? colorBuyable : colorUnBuyable;
   btnBuy->interactable = affordable;
 }

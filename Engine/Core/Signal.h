@@ -1,0 +1,170 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/OwnedCall.h"
+
+namespace engine {
+
+// An ordered list of owned callbacks, raised together. The one rule when a callback changes
+// the list it is being called from:
+//   - an emit calls the entries that were in the list when it began, in list order: an entry
+//     added during the emit waits for the next one, and an entry taken out by value (Remove...)
+//     during the emit is still called in it;
+//   - an entry whose connection has been cut (its token dropped or reset) or whose owner has
+//     been destroyed is skipped whenever its turn comes, also in the middle of an emit, so a
+//     callback never reaches an owner that has gone. Entries with a destroyed owner are taken
+//     out after the emit that met them.
+// A callback that throws ends the emit; the throw reaches the caller.
+template <class... Args>
+class Signal {
+ public:
+  using Call = OwnedCall<Args...>;
+
+ private:
+  struct Entry {
+    explicit Entry(Call c) : call(std::move(c)) {}
+    Call call;
+    bool cut = false;
+  };
+  using List = std::vector<std::shared_ptr<Entry>>;
+  // Shared with the tokens, so that a token outliving its signal does nothing.
+  struct Core {
+    std::shared_ptr<const List> entries;
+
+    template <class Edit>
+    void Change(Edit&& edit) {
+      auto next = entries ? std::make_shared<List>(*entries) : std::make_shared<List>();
+      edit(*next);
+      entries = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
+    }
+    void Take(const Entry* entry) {
+      if (!entries) return;
+      for (size_t i = 0; i < entries->size(); ++i)
+        if ((*entries)[i].get() == entry) {
+          Change([i](List& list) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); });
+          return;
+        }
+    }
+    void DropExpired() {
+      Change(
+          [](List& list) { std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return e->call.expired(); }); });
+    }
+  };
+
+ public:
+  // A scoped connection: dropping or resetting it cuts the entry it was made for (see the rule
+  // above). Movable, not copyable; a default-made token holds nothing.
+  class Token {
+   public:
+    Token() = default;
+    Token(const Token&) = delete;
+    Token& operator=(const Token&) = delete;
+    Token(Token&& o) noexcept : core_(std::move(o.core_)), entry_(std::move(o.entry_)) {}
+    Token& operator=(Token&& o) noexcept {
+      if (this != &o) {
+        reset();
+        core_ = std::move(o.core_);
+        entry_ = std::move(o.entry_);
+      }
+      return *this;
+    }
+    ~Token() { reset(); }
+
+    void reset() {
+      if (auto entry = entry_.lock()) {
+        entry->cut = true;
+        if (auto core = core_.lock()) core->Take(entry.get());
+      }
+      core_.reset();
+      entry_.reset();
+    }
+    // Holds an entry that has not been cut (it may have been taken out by value meanwhile).
+    bool connected() const {
+      auto entry = entry_.lock();
+      return entry && !entry->cut && !core_.expired();
+    }
+
+   private:
+    friend class Signal;
+    Token(const std::shared_ptr<Core>& core, const std::shared_ptr<Entry>& entry) : core_(core), entry_(entry) {}
+    std::weak_ptr<Core> core_;
+    std::weak_ptr<Entry> entry_;
+  };
+
+  Signal() = default;
+  Signal(const Signal&) = delete;
+  Signal& operator=(const Signal&) = delete;
+
+  size_t size() const { return core_->entries ? core_->entries->size() : 0; }
+  bool empty() const { return size() == 0; }
+
+  // Adds at the end (or the front); also when an equal callback is already in the list.
+  [[nodiscard]] Token Connect(Call call, bool toFront = false) {
+    auto entry = std::make_shared<Entry>(std::move(call));
+    Insert(entry, toFront);
+    return Token(core_, entry);
+  }
+  // Adds without a token: the entry stays until it is taken out by value or its owner goes.
+  void Add(Call call, bool toFront = false) { Insert(std::make_shared<Entry>(std::move(call)), toFront); }
+
+  // Take out the first (or the last) entry equal to `call`; false when there is none.
+  bool RemoveFirst(const Call& call) { return RemoveAt(Find(call, false)); }
+  bool RemoveLast(const Call& call) { return RemoveAt(Find(call, true)); }
+
+  // Calls every entry (see the rule above).
+  void Emit(Args... args) const {
+    EmitUntil([] { return false; }, std::forward<Args>(args)...);
+  }
+  // Calls entries until `stop()` answers true after one; true when it did.
+  template <class Stop>
+  bool EmitUntil(Stop&& stop, Args... args) const {
+    std::shared_ptr<Core> core = core_;  // a callback may destroy the signal's holder
+    std::shared_ptr<const List> snapshot = core->entries;
+    if (!snapshot) return false;
+    struct Sweep {
+      Core& core;
+      bool expired = false;
+      ~Sweep() {
+        if (expired) core.DropExpired();
+      }
+    } sweep{*core};
+    for (const auto& entry : *snapshot) {
+      if (entry->cut) continue;
+      if (entry->call.expired()) {
+        sweep.expired = true;
+        continue;
+      }
+      entry->call(args...);
+      if (stop()) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Insert(const std::shared_ptr<Entry>& entry, bool toFront) {
+    core_->Change([&](List& list) { list.insert(toFront ? list.begin() : list.end(), entry); });
+  }
+  // The entry's index, or SIZE_MAX.
+  size_t Find(const Call& call, bool last) const {
+    const auto& entries = core_->entries;
+    if (!entries) return SIZE_MAX;
+    const size_t n = entries->size();
+    for (size_t k = 0; k < n; ++k) {
+      const size_t i = last ? n - 1 - k : k;
+      if ((*entries)[i]->call == call) return i;
+    }
+    return SIZE_MAX;
+  }
+  bool RemoveAt(size_t i) {
+    if (i == SIZE_MAX) return false;
+    core_->Change([i](List& list) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); });
+    return true;
+  }
+
+  std::shared_ptr<Core> core_ = std::make_shared<Core>();
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// The model is below the game: it must not see the controller.
+#include "Script/ThimbleworthProjectController.h"
