@@ -312,9 +312,8 @@ int main(int argc, char** argv) {
       break;
   }
   engine::QuitSignals::Install();
+  // The world, and with it the sound output and the vibration motor, has gone by now.
   const int status = RunGame(line.options);
-  engine::Vibration::Use(nullptr);
-  engine::AudioSystem::Close();
   engine::Log::SetFile("");
   return status;
 }

@@ -32,7 +32,6 @@ struct StartupFolder {
   explicit StartupFolder(bool withSaves) {
     dir = fs::temp_directory_path() / ("thimbleworth-startup-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
-    engine::Paths::SetPersistentDataPath(dir);
     engine::Log::SetEchoToStderr(false);
     if (withSaves) fs::copy(THIMBLEWORTH_LATE_GAME, dir);
   }
@@ -48,9 +47,8 @@ struct StartupFolder {
 void BootToMainMenu(benchmark::State& state, bool withSaves, bool drawn) {
   StartupFolder folder(withSaves);
   for (auto _ : state) {
-    engine::Application::ResetQuitRequest();
-    engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
     auto world = std::make_unique<engine::World>();
+    engine::Paths::SetPersistentDataPath(folder.dir);
     engine::SceneManager::LoadScene("Main");
     if (drawn)
       engine::HeadlessRunner(*world).RunFrame();

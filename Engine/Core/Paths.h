@@ -9,6 +9,7 @@ namespace engine {
 // Where content is read from and where the persistent data (saves, log) goes.
 class Paths {
  public:
+  // The current world's folders (a new world starts from the defaults).
   // The persistent data folder; set by the app (command line, environment or the platform's
   // per-user folder) and by tests (a fresh temporary folder).
   static const std::filesystem::path& persistentDataPath();

@@ -6,14 +6,15 @@
 
 namespace engine {
 
-// The running application: quitting, its version and opening web addresses.
+// The running application: quitting, its version and opening web addresses. What a run holds
+// (the quit request, the failure, the handlers) belongs to the current world and goes with it.
 class Application {
  public:
   // Asks the loop to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();
-  // Clears the quit request, a recorded failure or error and the attended flag (tests, between
-  // worlds).
+  // Clears the quit request, a recorded failure or error and the attended flag (a new world starts
+  // clear; tests that quit twice in one world call this between the quits).
   static void ResetQuitRequest();
 
   // Something outside the game asks it to end: the window is being closed, a quit signal came

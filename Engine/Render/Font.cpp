@@ -10,13 +10,21 @@
 #include <unordered_map>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
 
+// The current world's choice: what the command line named, and the font opened for it.
+struct GameFont {
+  std::string overridePath;
+  std::shared_ptr<Font> font;
+};
+GameFont& Current() {
+  return World::current().Service<GameFont>();
+}
 std::string& OverridePath() {
-  static std::string path;
-  return path;
+  return Current().overridePath;
 }
 
 bool IsReadableFile(const std::string& path) {
@@ -114,7 +122,7 @@ std::shared_ptr<Font> Font::OpenFirst(const std::vector<std::string>& paths) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> font;
+  std::shared_ptr<Font>& font = Current().font;
   if (!font) font = OpenFirst(CandidatePaths());
   return font;
 }

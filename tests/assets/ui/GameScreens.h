@@ -35,11 +35,6 @@ class GameScreens : public testing_support::TestWorld {
     Frames(30);
     ASSERT_NE(controller(), nullptr) << LogText();
   }
-  void TearDown() override {
-    VibratorHelper::enable = true;
-    engine::Application::ResetQuitRequest();
-    TestWorld::TearDown();
-  }
 
   static ThimbleworthProjectController* controller() {
     return Quilmar::GameManager::instance()->GetController<ThimbleworthProjectController>();

@@ -42,10 +42,6 @@ class SaveFailureFlowTest : public screens_test::GameScreens {
     files = faulty.get();
     engine::FileService::Use(std::move(faulty));
   }
-  void TearDown() override {
-    engine::FileService::Use(nullptr);
-    GameScreens::TearDown();
-  }
   // The notice's words while it shows, else "".
   static std::string Told() {
     UI_SaveNotice* notice = UI_SaveNotice::Showing();
