@@ -4,23 +4,11 @@
 
 namespace engine {
 namespace {
-// An installed game (cmake --install) keeps its content, generated sounds included, in
-// <prefix>/share/thimbleworth beside <prefix>/bin/thimbleworth, and reads only that. A binary in
-// the build tree reads the source tree's content and the build's generated content.
-std::vector<std::filesystem::path> DefaultRoots() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "thimbleworth";
-    if (std::filesystem::is_regular_file(installed / "Scenes" / "Main.json", ec)) return {installed};
-  }
-  return {THIMBLEWORTH_CONTENT_DIR, THIMBLEWORTH_GENERATED_DIR};
-}
-
-// The world's folders; a new world starts from the defaults.
+// The world's folders; a new world starts from the defaults: the build tree's content (the
+// source tree's and the generated), and a data folder that the app always replaces.
 struct Folders {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "thimbleworth";
-  std::vector<std::filesystem::path> roots = DefaultRoots();
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "persistent-data";
+  std::vector<std::filesystem::path> roots{THIMBLEWORTH_CONTENT_DIR, THIMBLEWORTH_GENERATED_DIR};
 };
 Folders& Current() {
   return World::current().Service<Folders>();
@@ -38,6 +26,16 @@ const std::vector<std::filesystem::path>& Paths::contentRoots() {
 }
 void Paths::SetContentRoots(std::vector<std::filesystem::path> roots) {
   Current().roots = std::move(roots);
+}
+
+std::optional<std::filesystem::path> Paths::InstalledContent(const std::string& app,
+                                                             const std::filesystem::path& marker) {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / app;
+  if (!std::filesystem::is_regular_file(installed / marker, ec)) return std::nullopt;
+  return installed;
 }
 
 std::optional<std::filesystem::path> Paths::FindContent(const std::filesystem::path& relative) {

@@ -15,11 +15,15 @@ class Paths {
   static const std::filesystem::path& persistentDataPath();
   static void SetPersistentDataPath(const std::filesystem::path& path);
 
-  // Content roots, searched in order: the installed content beside the executable
-  // (<prefix>/share/thimbleworth) when there is one, else the source content folder, then
-  // generated content.
+  // Content roots, searched in order: the build's source content folder, then its generated
+  // content, until the app sets others (an installed game: InstalledContent).
   static const std::vector<std::filesystem::path>& contentRoots();
   static void SetContentRoots(std::vector<std::filesystem::path> roots);
+  // The content of an installed app: <prefix>/share/<app> beside <prefix>/bin/<the executable>,
+  // when it holds `marker` (a file every copy of the content has); none for a binary that runs
+  // from elsewhere (the build tree).
+  static std::optional<std::filesystem::path> InstalledContent(const std::string& app,
+                                                               const std::filesystem::path& marker);
   // The first existing file at `relative` under a content root.
   static std::optional<std::filesystem::path> FindContent(const std::filesystem::path& relative);
 };

@@ -18,6 +18,10 @@ struct RunEnd {
   std::string failure;
   Application::QuitHandler answer;
 };
+// What the app says about itself.
+struct Identity {
+  std::string version;
+};
 RunEnd& End() {
   return World::current().Service<RunEnd>();
 }
@@ -87,13 +91,17 @@ const std::string& Application::failure() {
 bool Application::endsInError() {
   return End().error;
 }
-std::string Application::version() {
-  return THIMBLEWORTH_VERSION;
+const std::string& Application::version() {
+  return World::current().Service<Identity>().version;
+}
+void Application::SetVersion(std::string version) {
+  World::current().Service<Identity>().version = std::move(version);
 }
 
-std::optional<std::filesystem::path> Application::UserDataFolder() {
+std::optional<std::filesystem::path> Application::UserDataFolder(const std::string& organisation,
+                                                                 const std::string& app) {
   // SDL makes the folder when it answers.
-  char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth");
+  char* pref = SDL_GetPrefPath(organisation.c_str(), app.c_str());
   if (!pref) return std::nullopt;
   std::filesystem::path path(pref);
   SDL_free(pref);

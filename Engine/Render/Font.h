@@ -11,8 +11,8 @@ namespace engine {
 
 // A font file opened through SDL2_ttf, one face per pixel size (opened on first use).
 // The game draws every label with one font that covers Chinese and '☆'; it is found in this
-// order: the path given to SetOverridePath (command line), the environment variable
-// THIMBLEWORTH_FONT, then fontconfig's match for "WenQuanYi Micro Hei".
+// order: the path given to SetOverridePath (command line), the environment variable named by
+// SetPathVariable (the app's), then fontconfig's match for "WenQuanYi Micro Hei".
 class Font {
  public:
   struct Metrics {
@@ -36,6 +36,9 @@ class Font {
   // Takes effect for Default() only when called before its first use in the current world (the
   // app does it once it has made its world).
   static void SetOverridePath(std::string path);
+  // The environment variable that may name the font file; none is read until the app names one.
+  // The same timing as SetOverridePath.
+  static void SetPathVariable(std::string variable);
   // The font files to try for the game's font, in that order, each of them there (one that was
   // named but is missing is logged and left out).
   static std::vector<std::string> CandidatePaths();

@@ -26,6 +26,7 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SoftwareScreen.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
   int result = 1;
   {
     engine::World world;
+    engine::Font::SetPathVariable("THIMBLEWORTH_FONT");  // as the game reads it
     engine::Paths::SetPersistentDataPath(dataDir);
     engine::Random::Seed(1);
     engine::AudioSystem::Open(true);

@@ -68,7 +68,7 @@ TEST(WorldRunState, ANewWorldStartsCleanWhateverTheLastOneLeft) {
   EXPECT_EQ(Time::unscaledTime(), 0.0f);
   EXPECT_EQ(Time::deltaTime(), 0.0f);
   EXPECT_EQ(ThreeDraws(), freshDraws) << "neither the seed nor the script of the last world";
-  EXPECT_EQ(Paths::persistentDataPath(), fs::temp_directory_path() / "thimbleworth");
+  EXPECT_EQ(Paths::persistentDataPath(), fs::temp_directory_path() / "persistent-data");
   EXPECT_EQ(Paths::contentRoots(), freshRoots);
   EXPECT_FALSE(InputState::GetKey(Key::A));
   EXPECT_EQ(InputState::pointerPosition(), glm::vec2(0.0f, 0.0f));

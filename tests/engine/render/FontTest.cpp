@@ -23,6 +23,7 @@ class FontChoice : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     if (const char* env = std::getenv("THIMBLEWORTH_FONT")) savedEnv_ = env;
     unsetenv("THIMBLEWORTH_FONT");
+    Font::SetPathVariable("THIMBLEWORTH_FONT");  // as the app names it
     Log::StartCapture();
   }
   void TearDown() override {
