@@ -14,7 +14,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputState.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Render/HeadlessRenderer.h"

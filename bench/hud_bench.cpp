@@ -19,15 +19,12 @@
 #include <random>
 #include <string>
 
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Content/SceneManager.h"
 #include "Engine/Core/BigInteger.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SoftwareScreen.h"

@@ -12,13 +12,10 @@
 #include <random>
 #include <string>
 
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Content/SceneManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"

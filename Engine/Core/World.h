@@ -26,7 +26,9 @@ class Transform;
 //   EndOfFrame scene switches happen, destroyed objects are freed
 enum class FramePhase { Input, Tween, Animation, Render, Present, EndOfFrame };
 
-// The engine instance: scenes, every scene object, the frame loop and the per-world services.
+// The engine instance: scenes, every scene object, the frame loop and the per-world services,
+// which hold everything a run holds (the static fronts Time, Random, Paths, InputState,
+// Application, AudioSystem ... reach the current world's), so a new world is a new run.
 // One world exists at a time (World::current()); tests make a fresh one per case.
 class World {
  public:

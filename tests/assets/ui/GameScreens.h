@@ -7,7 +7,6 @@
 #include "Engine/Content/SceneManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputState.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
 #include "Runtime/Audio/AudioController.h"

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Runtime/Common/SaveData.h"
