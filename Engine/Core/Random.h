@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/RandomSource.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class Random {
   static void Script(std::vector<float> values) { source().Script(std::move(values)); }
 
  private:
-  static RandomSource& source();
+  static RandomSource& source() { return World::current().random(); }
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 
 namespace engine {
 namespace {
-World* gCurrent = nullptr;
 
 std::string ClassNameOf(const Component* c) {
   if (const ClassInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)))) return info->name;
@@ -21,8 +20,8 @@ std::string ClassNameOf(const Component* c) {
 }  // namespace
 
 World::World() {
-  if (gCurrent) throw std::logic_error("only one World may exist at a time");
-  gCurrent = this;
+  if (current_) throw std::logic_error("only one World may exist at a time");
+  current_ = this;
   auto add = [this](const std::string& name, Scene::Kind kind) {
     scenes_.push_back(std::make_unique<Scene>(name, kind));
     return scenes_.back().get();
@@ -50,7 +49,7 @@ World::~World() {
   }
   hooks_.clear();
   objects_.clear();
-  gCurrent = nullptr;
+  current_ = nullptr;
 }
 
 size_t detail::NextServiceId() {
@@ -58,13 +57,8 @@ size_t detail::NextServiceId() {
   return next++;
 }
 
-World& World::current() {
-  if (!gCurrent) throw std::logic_error("no World exists");
-  return *gCurrent;
-}
-
-bool World::exists() {
-  return gCurrent != nullptr;
+void World::ThrowNoWorld() {
+  throw std::logic_error("no World exists");
 }
 
 void World::SetScreenSize(int width, int height) {

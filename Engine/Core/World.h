@@ -41,8 +41,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World& current();
-  static bool exists();
+  // Inline: every static front (Random::value per typed character) comes through here.
+  static World& current() {
+    if (!current_) ThrowNoWorld();
+    return *current_;
+  }
+  static bool exists() { return current_ != nullptr; }
   // True while the world's destructor takes its scenes down.
   bool tearingDown() const { return tearingDown_; }
 
@@ -89,6 +93,9 @@ class World {
   friend class Component;
   friend class Transform;
 
+  [[noreturn]] static void ThrowNoWorld();
+  template <class S>
+  S& AddService();
   GameObject* NewObject(const std::string& name, Scene* scene);
   void Register(Component* component);
   void ActivateTree(GameObject* object);
@@ -104,6 +111,7 @@ class World {
   void Call(Component* component, void (Component::*call)(), const char* callName);
   void DestroyScene(Scene& scene);
 
+  static inline World* current_ = nullptr;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
   Scene* templates_ = nullptr;
@@ -161,6 +169,11 @@ S* World::FindService() const {
 template <class S>
 S& World::Service() {
   if (S* s = FindService<S>()) return *s;
+  return AddService<S>();
+}
+
+template <class S>
+S& World::AddService() {
   const size_t id = detail::ServiceId<S>();
   auto ptr = std::make_shared<S>();
   S* raw = ptr.get();

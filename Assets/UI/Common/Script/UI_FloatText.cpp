@@ -28,13 +28,14 @@ void UI_FloatText::ShowFloatText(const glm::vec3& position, float delta, float t
   Pool& pool = state();
   // A pool whose root was destroyed starts afresh.
   if (!pool.floatTextPool || !pool._poolRoot) CreatePool();
-  if (FindDirty(position) != pool._dirtyPos.end()) return;
-  pool.floatTextPool->GetItem()->Show(position, delta, time, text, color);
+  if (FindDirty(pool._dirtyPos, position) != pool._dirtyPos.end()) return;
+  UI_FloatText* item = pool.floatTextPool->GetItem();
+  pool._dirtyPos.push_back(position);  // not dirty, or this would have returned
+  item->Show(position, delta, time, text, color);
 }
 
-std::vector<glm::vec3>::iterator UI_FloatText::FindDirty(const glm::vec3& position) {
+std::vector<glm::vec3>::iterator UI_FloatText::FindDirty(std::vector<glm::vec3>& dirty, const glm::vec3& position) {
   // Component by component, exactly: no tolerance.
-  std::vector<glm::vec3>& dirty = state()._dirtyPos;
   return std::find_if(dirty.begin(), dirty.end(),
                       [&](const glm::vec3& p) { return p.x == position.x && p.y == position.y && p.z == position.z; });
 }
@@ -66,7 +67,6 @@ void UI_FloatText::CreatePool() {
 void UI_FloatText::Show(const glm::vec3& position, float delta, float time, std::u16string_view label,
                         const engine::Color& color) {
   startPos = position;
-  state()._dirtyPos.push_back(position);  // not dirty, or ShowFloatText would not have come here
   engine::Transform* t = transform();
   t->SetPosition(position);
   text->SetText(std::u16string(label));
@@ -82,7 +82,7 @@ void UI_FloatText::Show(const glm::vec3& position, float delta, float time, std:
 void UI_FloatText::Release() {
   Quilmar::PoolItem<UI_FloatText>::Release();
   std::vector<glm::vec3>& dirty = state()._dirtyPos;
-  const auto it = FindDirty(startPos);
+  const auto it = FindDirty(dirty, startPos);
   if (it == dirty.end()) return;
   *it = dirty.back();
   dirty.pop_back();

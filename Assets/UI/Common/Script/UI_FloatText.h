@@ -45,7 +45,7 @@ class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
   void Show(const glm::vec3& position, float delta, float time, std::u16string_view text, const engine::Color& color);
   static void CreatePool();
 
-  static std::vector<glm::vec3>::iterator FindDirty(const glm::vec3& position);
+  static std::vector<glm::vec3>::iterator FindDirty(std::vector<glm::vec3>& dirty, const glm::vec3& position);
 
   // The pool, its root and the positions taken: the current world's, so a new world starts
   // without them.
