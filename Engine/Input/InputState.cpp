@@ -75,10 +75,6 @@ void InputState::BeginFrame() {
   ForWriting();
 }
 
-void InputState::Reset() {
-  S() = State{};
-}
-
 void InputState::ReleaseAll() {
   for (size_t k = 0; k < kKeys; ++k)
     if (S().keyHeld[k]) SimulateKey(static_cast<Key>(k), false);
