@@ -37,6 +37,16 @@ namespace {
 
 constexpr const char* kFirstScene = "Main";
 
+// What the engine is told about the game: who makes it (the per-user data folder), the folder
+// of its installed content, and the environment variables a player may set.
+constexpr const char* kOrganisation = "Quilmar";
+constexpr const char* kGameName = "Thimbleworth";
+constexpr const char* kInstallFolder = "thimbleworth";
+constexpr const char* kInstalledMarker = "Scenes/Main.json";
+constexpr const char* kDataDirVariable = "THIMBLEWORTH_DATA_DIR";
+constexpr const char* kDataDirFallback = "thimbleworth-data";  // in the working folder
+constexpr const char* kFontVariable = "THIMBLEWORTH_FONT";
+
 constexpr const char* kPlayScreen = "UI_HUD";
 constexpr const char* kLockFile = "thimbleworth.lock";
 constexpr const char* kLogFile = "thimbleworth.log";
@@ -117,7 +127,7 @@ int BootAndRun(Runner& runner, const std::string& window, int frames, const std:
 }
 
 void PrintHelp() {
-  std::cout << "Thimbleworth " << engine::Application::version() << "\n"
+  std::cout << kGameName << " " << THIMBLEWORTH_VERSION << "\n"
             << "Usage: thimbleworth [options]\n"
             << "  --headless        run without a window or sound device (frames of 1/60 s)\n"
             << "  --frames N        run N frames (1 to 2147483647), then quit as closing the window does\n"
@@ -229,14 +239,21 @@ int BootAndFinish(Runner& runner, const Options& options, bool& saved) {
 
 int RunGame(const Options& options) {
   engine::World world;
+  engine::Application::SetVersion(THIMBLEWORTH_VERSION);
+  // An installed game (cmake --install) reads only its installed content, generated sounds
+  // included; a binary in the build tree reads the build's.
+  if (auto installed = engine::Paths::InstalledContent(kInstallFolder, kInstalledMarker))
+    engine::Paths::SetContentRoots({*installed});
+  engine::Font::SetPathVariable(kFontVariable);
   if (!options.window.empty() && !IsWindowKey(options.window)) {
     std::cerr << "thimbleworth: --window " << options.window << ": no window has that key (see --help)\n";
     return kUsage;
   }
   std::filesystem::path dataDir;
   try {
-    dataDir =
-        engine::FileService::PrepareDataFolder(options.dataDir, [] { return engine::Application::UserDataFolder(); });
+    dataDir = engine::FileService::PrepareDataFolder(options.dataDir, {kDataDirVariable, kDataDirFallback}, [] {
+      return engine::Application::UserDataFolder(kOrganisation, kGameName);
+    });
   } catch (const std::system_error& e) {
     std::cerr << "thimbleworth: " << e.what() << "\n";
     return kFailed;
@@ -312,9 +329,8 @@ int main(int argc, char** argv) {
       break;
   }
   engine::QuitSignals::Install();
+  // The world, and with it the sound output and the vibration motor, has gone by now.
   const int status = RunGame(line.options);
-  engine::Vibration::Use(nullptr);
-  engine::AudioSystem::Close();
   engine::Log::SetFile("");
   return status;
 }

@@ -14,7 +14,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputState.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Render/HeadlessRenderer.h"
@@ -29,10 +28,9 @@ constexpr int kCats = 100;
 
 void BM_HundredCatsFrame(benchmark::State& state) {
   Log::SetEchoToStderr(false);
-  InputState::Reset();
-  Random::Seed(7);
   {
     World world;
+    Random::Seed(7);
     auto r = std::make_unique<HeadlessRenderer>(glm::ivec2(1280, 720));
     HeadlessRenderer* renderer = r.get();
     world.Service<Display>().SetRenderer(std::move(r));
@@ -83,7 +81,6 @@ void BM_HundredCatsFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCats);
     state.counters["quads"] = static_cast<double>(quads) / static_cast<double>(state.iterations());
   }
-  InputState::Reset();
   Log::SetEchoToStderr(true);
 }
 BENCHMARK(BM_HundredCatsFrame)->Unit(benchmark::kMicrosecond);

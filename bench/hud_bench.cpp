@@ -19,15 +19,12 @@
 #include <random>
 #include <string>
 
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Content/SceneManager.h"
 #include "Engine/Core/BigInteger.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SoftwareScreen.h"
@@ -58,12 +55,10 @@ class PlayingGame {
     dir_ = fs::temp_directory_path() / ("thimbleworth-hud-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
     fs::copy(THIMBLEWORTH_LATE_GAME, dir_);
-    engine::Paths::SetPersistentDataPath(dir_);
     engine::Log::SetEchoToStderr(false);
-    engine::Random::Seed(11);
-    engine::Application::ResetQuitRequest();
-    engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
     world_ = std::make_unique<engine::World>();
+    engine::Paths::SetPersistentDataPath(dir_);
+    engine::Random::Seed(11);
     if (software)
       screen_ = std::make_unique<engine::SoftwareScreen>(*world_, 1280, 720);
     else

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/World.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/GlyphAtlas.h"
 #include "Engine/Render/HeadlessRenderer.h"
@@ -138,6 +139,7 @@ void Report(benchmark::State& state, Renderer& renderer, uint64_t frames, uint64
 
 // Labels whose text stays the same: layouts are reused, only drawing costs.
 void BM_Frame_SteadyLabels(benchmark::State& state) {
+  World world;  // whose font the labels use
   SoftwareTarget target;
   if (!target.renderer || !Font::Default()->valid()) {
     state.SkipWithError("no software renderer or no font");
@@ -158,6 +160,7 @@ BENCHMARK(BM_Frame_SteadyLabels)->Unit(benchmark::kMillisecond);
 
 // Every label gets a new text every frame: each is laid out again, all glyphs from the atlas.
 void BM_Frame_ChangingLabels(benchmark::State& state) {
+  World world;  // whose font the labels use
   SoftwareTarget target;
   if (!target.renderer || !Font::Default()->valid()) {
     state.SkipWithError("no software renderer or no font");
@@ -179,6 +182,7 @@ BENCHMARK(BM_Frame_ChangingLabels)->Unit(benchmark::kMillisecond);
 
 // The same frame on the headless backend: the engine's own cost without SDL's pixel work.
 void BM_Frame_ChangingLabels_Headless(benchmark::State& state) {
+  World world;  // whose font the labels use
   HeadlessRenderer renderer({kWidth, kHeight});
   if (!Font::Default()->valid()) {
     state.SkipWithError("no font");

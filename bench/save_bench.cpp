@@ -37,9 +37,9 @@ struct SaveBenchWorld {
   SaveBenchWorld() {
     dataDir = fs::temp_directory_path() / ("thimbleworth-save-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dataDir);
-    engine::Paths::SetPersistentDataPath(dataDir);
     engine::Log::SetEchoToStderr(false);
     world = std::make_unique<engine::World>();
+    engine::Paths::SetPersistentDataPath(dataDir);
     engine::Random::Seed(20261226);  // the same drawn text, so the same file, every run
 
     record = SaveDataHelper::NewSave<SaveDataPlayer>();

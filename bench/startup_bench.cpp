@@ -12,13 +12,10 @@
 #include <random>
 #include <string>
 
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Content/SceneManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Runtime/Core/GameManager.h"
 #include "Script/ThimbleworthProjectController.h"
@@ -32,7 +29,6 @@ struct StartupFolder {
   explicit StartupFolder(bool withSaves) {
     dir = fs::temp_directory_path() / ("thimbleworth-startup-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
-    engine::Paths::SetPersistentDataPath(dir);
     engine::Log::SetEchoToStderr(false);
     if (withSaves) fs::copy(THIMBLEWORTH_LATE_GAME, dir);
   }
@@ -48,9 +44,8 @@ struct StartupFolder {
 void BootToMainMenu(benchmark::State& state, bool withSaves, bool drawn) {
   StartupFolder folder(withSaves);
   for (auto _ : state) {
-    engine::Application::ResetQuitRequest();
-    engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
     auto world = std::make_unique<engine::World>();
+    engine::Paths::SetPersistentDataPath(folder.dir);
     engine::SceneManager::LoadScene("Main");
     if (drawn)
       engine::HeadlessRunner(*world).RunFrame();

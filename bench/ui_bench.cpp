@@ -148,7 +148,6 @@ void BuildPlayScreen() {
 
 void BM_UiPlayScreenFrame(benchmark::State& state) {
   Log::SetEchoToStderr(false);
-  InputState::Reset();
   {
     World world;
     auto r = std::make_unique<HeadlessRenderer>(glm::ivec2(1280, 720));
@@ -180,7 +179,6 @@ void BM_UiPlayScreenFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / frames;
     InputState::SimulateMouseButton(MouseButton::Left, false);
   }
-  InputState::Reset();
   Log::SetEchoToStderr(true);
 }
 BENCHMARK(BM_UiPlayScreenFrame)->Unit(benchmark::kMicrosecond);

@@ -7,12 +7,16 @@
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
+// The current world's, as the rest of its loaded content.
+struct ClipCache {
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
+};
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
-  return cache;
+  return World::current().Service<ClipCache>().clips;
 }
 }  // namespace
 
@@ -60,10 +64,6 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
   clip->length_ = static_cast<float>(static_cast<double>(bytes / frameBytes) / spec.freq);
   cache.emplace(cacheKey, clip);
   return clip;
-}
-
-void AudioClip::ClearCache() {
-  Cache().clear();
 }
 
 namespace {

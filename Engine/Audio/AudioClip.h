@@ -17,15 +17,13 @@ class AudioClip : public Asset {
   // the SDL backend plays nothing for it.
   AudioClip(std::string name, float lengthSeconds);
 
-  // Loads the clip at a content path (resolved through Paths::FindContent), once per file:
-  // later calls give the same clip. A missing or unreadable file logs an error naming the path
+  // Loads the clip at a content path (resolved through Paths::FindContent), once per file and
+  // world: later calls in the same world give the same clip. A missing or unreadable file logs an error naming the path
   // and gives nothing.
   static std::shared_ptr<AudioClip> Load(const std::string& contentPath);
   // The same for a file already found; `contentPath` is its key. The content loader reaches
   // ".wav" files through this, so assets may name clips by path ("Audio/click.wav").
   static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, const std::string& contentPath);
-  // Forgets every loaded clip (tests that swap content roots).
-  static void ClearCache();
 
   const std::string& contentPath() const { return contentPath_; }
   // The resolved file, empty for a clip without one.

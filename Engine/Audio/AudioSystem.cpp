@@ -3,12 +3,22 @@
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Audio/SdlAudioBackend.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
+// The current world's sound output; it stops its sounds and closes when the world ends.
+struct Output {
+  std::unique_ptr<AudioBackend> backend;
+  Output() = default;
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() {
+    if (backend) backend->StopAll();
+  }
+};
 std::unique_ptr<AudioBackend>& Current() {
-  static std::unique_ptr<AudioBackend> current;
-  return current;
+  return World::current().Service<Output>().backend;
 }
 }  // namespace
 

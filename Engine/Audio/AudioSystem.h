@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// The process's sound output. The app opens it once (SDL unless headless; without a sound
-// device it says so in one line and plays silent); anything asked of it before that gets the
-// headless backend, which is what tests use.
+// The current world's sound output, closed with the world. The app opens it once (SDL unless
+// headless; without a sound device it says so in one line and plays silent); anything asked of
+// it before that gets the headless backend, which is what tests use.
 class AudioSystem {
  public:
   // Opens the SDL backend, or the headless one when `headless` is set or SDL fails.

@@ -119,16 +119,17 @@ int FileService::RemoveUnfinishedWrites(const fs::path& folder) {
   return removed;
 }
 
-fs::path FileService::PrepareDataFolder(const fs::path& given,
+fs::path FileService::PrepareDataFolder(const fs::path& given, const DataFolderNames& names,
                                         const std::function<std::optional<fs::path>()>& perUser) {
   fs::path folder = given;
   if (folder.empty()) {
-    if (const char* env = std::getenv("THIMBLEWORTH_DATA_DIR"); env && *env) {
+    const char* env = names.variable.empty() ? nullptr : std::getenv(names.variable.c_str());
+    if (env && *env) {
       folder = env;
     } else if (const std::optional<fs::path> user = perUser ? perUser() : std::nullopt; user && !user->empty()) {
       folder = *user;
     } else {
-      folder = fs::current_path() / "thimbleworth-data";
+      folder = fs::current_path() / names.fallback;
     }
   }
   std::error_code error;

@@ -81,12 +81,19 @@ class FileService {
   // Installs a service (nullptr: back to the disk) and returns the previous one.
   static std::unique_ptr<FileService> Use(std::unique_ptr<FileService> service);
 
+  // Where the app looks for its data folder when the command line names none: the environment
+  // variable that may name one, and the folder in the working folder used when neither it nor
+  // the platform's per-user folder does.
+  struct DataFolderNames {
+    std::string variable;
+    std::filesystem::path fallback;
+  };
   // The persistent data folder to use, created when missing: `given` (the command line) when
-  // not empty, else $THIMBLEWORTH_DATA_DIR, else the platform's per-user folder for the app,
-  // else "thimbleworth-data" in the working folder. `perUser` is asked only when neither of the
-  // first two names a folder (asking may make the per-user folder). Throws std::system_error
-  // naming the folder when it cannot be made.
-  static std::filesystem::path PrepareDataFolder(const std::filesystem::path& given,
+  // not empty, else $`names.variable`, else the platform's per-user folder for the app, else
+  // `names.fallback` in the working folder. `perUser` is asked only when neither of the first two
+  // names a folder (asking may make the per-user folder). Throws std::system_error naming the
+  // folder when it cannot be made.
+  static std::filesystem::path PrepareDataFolder(const std::filesystem::path& given, const DataFolderNames& names,
                                                  const std::function<std::optional<std::filesystem::path>()>& perUser);
 };
 

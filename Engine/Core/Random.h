@@ -1,61 +1,30 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Core/RandomSource.h"
+#include "Engine/Core/World.h"
+
 namespace engine {
 
-// The one random source that the whole game draws from. The app seeds it from the clock at
-// start-up; tests seed it for determinism.
+// The one random source that the whole game draws from: the current world's (World::random()),
+// so a new world starts from the same state. The app seeds it from the clock at start-up; tests
+// seed it for determinism.
 class Random {
  public:
-  static void Seed(uint32_t seed);
-  // Uniform in [0, 1], both ends included. Inline: the corrector draws once per typed character.
-  static float value() {
-    if (scriptNext_ < script_.size()) return script_[scriptNext_++];
-    // 2^24 + 1 equally likely steps so that both 0 and 1 can come out exactly.
-    return static_cast<float>(Below(kSteps + 1)) / static_cast<float>(kSteps);
-  }
+  static void Seed(uint32_t seed) { source().Seed(seed); }
+  // Uniform in [0, 1], both ends included.
+  static float value() { return source().value(); }
   // Uniform float in [min, max], both ends included.
-  static float Range(float min, float max);
+  static float Range(float min, float max) { return source().Range(min, max); }
   // Uniform integer in [min, maxExclusive); min when the range is empty.
-  static int Range(int min, int maxExclusive);
+  static int Range(int min, int maxExclusive) { return source().Range(min, maxExclusive); }
   // Tests: the next calls of value() (and so of Range) return these, in order, before the
   // generator takes over again.
-  static void Script(std::vector<float> values);
+  static void Script(std::vector<float> values) { source().Script(std::move(values)); }
 
  private:
-  static constexpr uint32_t kSteps = 1u << 24;
-  static constexpr uint64_t kMultiplier = 6364136223846793005ull;
-  static constexpr uint64_t kIncrement = 1442695040888963407ull;
-
-  // A permuted congruential generator (64-bit state, 32-bit output, xorshift and a rotation):
-  // a few instructions a draw, against the Mersenne twister's table refills.
-  static uint32_t Next() {
-    const uint64_t old = state_;
-    state_ = old * kMultiplier + kIncrement;
-    const auto shifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rotation = static_cast<uint32_t>(old >> 59u);
-    return (shifted >> rotation) | (shifted << ((0u - rotation) & 31u));
-  }
-  // Uniform in [0, bound) for bound > 0, without bias: multiply, and reject the few low parts
-  // that would favour some results.
-  static uint32_t Below(uint32_t bound) {
-    uint64_t product = static_cast<uint64_t>(Next()) * bound;
-    auto low = static_cast<uint32_t>(product);
-    if (low < bound) {
-      const uint32_t threshold = (0u - bound) % bound;
-      while (low < threshold) {
-        product = static_cast<uint64_t>(Next()) * bound;
-        low = static_cast<uint32_t>(product);
-      }
-    }
-    return static_cast<uint32_t>(product >> 32u);
-  }
-
-  static inline uint64_t state_ = 0x853c49e6748fea9bull;
-  static inline std::vector<float> script_;
-  static inline std::size_t scriptNext_ = 0;
+  static RandomSource& source() { return World::current().random(); }
 };
 
 }  // namespace engine

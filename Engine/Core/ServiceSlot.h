@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "Engine/Core/World.h"
+
 namespace engine {
 
-// The one instance of a replaceable service: `Default` until something else is put in, and again
-// when nothing is (tests put in fakes and hand back what they took out).
+// The current world's instance of a replaceable service: `Default` until something else is put
+// in, and again when nothing is (tests put in fakes). It goes with the world, so a new world
+// starts with `Default`.
 template <class Service, class Default>
 class ServiceSlot {
  public:
@@ -16,10 +19,10 @@ class ServiceSlot {
   }
 
  private:
-  static std::unique_ptr<Service>& Held() {
-    static std::unique_ptr<Service> held = std::make_unique<Default>();
-    return held;
-  }
+  struct Holder {
+    std::unique_ptr<Service> held = std::make_unique<Default>();
+  };
+  static std::unique_ptr<Service>& Held() { return World::current().Service<Holder>().held; }
 };
 
 }  // namespace engine

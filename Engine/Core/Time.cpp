@@ -1,39 +1,20 @@
 #include "Engine/Core/Time.h"
 
+#include "Engine/Core/World.h"
+
 namespace engine {
-namespace {
-float gDelta = 0.0f;
-float gFixed = 0.02f;
-float gTime = 0.0f;
-uint64_t gFrame = 0;
-bool gInFixed = false;
-}  // namespace
 
 float Time::deltaTime() {
-  return gInFixed ? gFixed : gDelta;
+  return World::current().deltaTime();
 }
 float Time::fixedDeltaTime() {
-  return gFixed;
+  return World::kFixedDeltaTime;
 }
 float Time::unscaledTime() {
-  return gTime;
+  return World::current().time();
 }
 uint64_t Time::frameCount() {
-  return gFrame;
-}
-bool Time::inFixedStep() {
-  return gInFixed;
-}
-void Time::SetFrame(float deltaTime, float time, uint64_t frame) {
-  gDelta = deltaTime;
-  gTime = time;
-  gFrame = frame;
-}
-void Time::SetInFixedStep(bool inFixed) {
-  gInFixed = inFixed;
-}
-void Time::SetFixedDeltaTime(float fixedDeltaTime) {
-  gFixed = fixedDeltaTime;
+  return World::current().frameCount();
 }
 
 }  // namespace engine

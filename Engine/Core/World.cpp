@@ -9,11 +9,9 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 
 namespace engine {
 namespace {
-World* gCurrent = nullptr;
 
 std::string ClassNameOf(const Component* c) {
   if (const ClassInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)))) return info->name;
@@ -22,8 +20,8 @@ std::string ClassNameOf(const Component* c) {
 }  // namespace
 
 World::World() {
-  if (gCurrent) throw std::logic_error("only one World may exist at a time");
-  gCurrent = this;
+  if (current_) throw std::logic_error("only one World may exist at a time");
+  current_ = this;
   auto add = [this](const std::string& name, Scene::Kind kind) {
     scenes_.push_back(std::make_unique<Scene>(name, kind));
     return scenes_.back().get();
@@ -33,9 +31,6 @@ World::World() {
   persistent_->live_ = true;
   active_ = add("Untitled", Scene::Kind::Regular);
   active_->live_ = true;
-  Time::SetFixedDeltaTime(kFixedDeltaTime);
-  Time::SetFrame(0.0f, 0.0f, 0);
-  Time::SetInFixedStep(false);
 }
 
 World::~World() {
@@ -45,19 +40,25 @@ World::~World() {
     if (scene.get() != templates_) DestroyScene(*scene);
   DestroyScene(*templates_);
   EndOfFrame();
-  while (!services_.empty()) services_.pop_back();
+  // One at a time, out of the lists before it goes: a service may still ask for another.
+  while (!services_.empty()) {
+    ServiceEntry last = std::move(services_.back());
+    services_.pop_back();
+    byId_[last.id] = nullptr;
+    last.service.reset();
+  }
   hooks_.clear();
   objects_.clear();
-  gCurrent = nullptr;
+  current_ = nullptr;
 }
 
-World& World::current() {
-  if (!gCurrent) throw std::logic_error("no World exists");
-  return *gCurrent;
+size_t detail::NextServiceId() {
+  static size_t next = 0;
+  return next++;
 }
 
-bool World::exists() {
-  return gCurrent != nullptr;
+void World::ThrowNoWorld() {
+  throw std::logic_error("no World exists");
 }
 
 void World::SetScreenSize(int width, int height) {
@@ -270,7 +271,7 @@ void World::Step(float frameTime) {
   const float dt = std::min(frameTime, kMaximumDeltaTime);
   ++frameCount_;
   time_ += dt;
-  Time::SetFrame(dt, time_, frameCount_);
+  deltaTime_ = dt;
 
   RunHooks(FramePhase::Input);
   RunStarts();
@@ -279,10 +280,10 @@ void World::Step(float frameTime) {
   // most 17 steps.
   accumulator_ += dt;
   while (accumulator_ >= kFixedDeltaTime - 1e-6f) {
-    Time::SetInFixedStep(true);
+    inFixedStep_ = true;
     RunStarts();
     RunPhase(&Component::FixedUpdate, "FixedUpdate");
-    Time::SetInFixedStep(false);
+    inFixedStep_ = false;
     accumulator_ -= kFixedDeltaTime;
   }
   if (accumulator_ < 0.0f) accumulator_ = 0.0f;

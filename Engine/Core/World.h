@@ -2,9 +2,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#include "Engine/Core/RandomSource.h"
 
 namespace engine {
 
@@ -25,7 +26,9 @@ class Transform;
 //   EndOfFrame scene switches happen, destroyed objects are freed
 enum class FramePhase { Input, Tween, Animation, Render, Present, EndOfFrame };
 
-// The engine instance: scenes, every scene object, the frame loop and the per-world services.
+// The engine instance: scenes, every scene object, the frame loop and the per-world services,
+// which hold everything a run holds (the static fronts Time, Random, Paths, InputState,
+// Application, AudioSystem ... reach the current world's), so a new world is a new run.
 // One world exists at a time (World::current()); tests make a fresh one per case.
 class World {
  public:
@@ -38,8 +41,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World& current();
-  static bool exists();
+  // Inline: every static front (Random::value per typed character) comes through here.
+  static World& current() {
+    if (!current_) ThrowNoWorld();
+    return *current_;
+  }
+  static bool exists() { return current_ != nullptr; }
   // True while the world's destructor takes its scenes down.
   bool tearingDown() const { return tearingDown_; }
 
@@ -47,6 +54,10 @@ class World {
   void Step(float frameTime);
   uint64_t frameCount() const { return frameCount_; }
   float time() const { return time_; }
+  // This frame's length; inside a fixed step, the fixed step's.
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+  // The run's random source, which everything in the world draws from (Random is its front).
+  RandomSource& random() { return random_; }
 
   Scene& activeScene() const { return *active_; }
   Scene& persistentScene() const { return *persistent_; }
@@ -82,6 +93,9 @@ class World {
   friend class Component;
   friend class Transform;
 
+  [[noreturn]] static void ThrowNoWorld();
+  template <class S>
+  S& AddService();
   GameObject* NewObject(const std::string& name, Scene* scene);
   void Register(Component* component);
   void ActivateTree(GameObject* object);
@@ -97,6 +111,7 @@ class World {
   void Call(Component* component, void (Component::*call)(), const char* callName);
   void DestroyScene(Scene& scene);
 
+  static inline World* current_ = nullptr;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
   Scene* templates_ = nullptr;
@@ -116,9 +131,18 @@ class World {
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
 
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  // In order of creation, for the teardown; byId_ finds them without a search.
+  struct ServiceEntry {
+    size_t id;
+    std::shared_ptr<void> service;
+  };
+  std::vector<ServiceEntry> services_;
+  std::vector<void*> byId_;
 
+  RandomSource random_;
   float accumulator_ = 0.0f;
+  float deltaTime_ = 0.0f;
+  bool inFixedStep_ = false;
   float time_ = 0.0f;
   uint64_t frameCount_ = 0;
   int screenWidth_ = 1280;
@@ -126,19 +150,36 @@ class World {
   bool tearingDown_ = false;
 };
 
+namespace detail {
+// A number per service type, the same in every world (drawn on the type's first use).
+size_t NextServiceId();
+template <class S>
+size_t ServiceId() {
+  static const size_t id = NextServiceId();
+  return id;
+}
+}  // namespace detail
+
 template <class S>
 S* World::FindService() const {
-  for (const auto& [type, ptr] : services_)
-    if (type == std::type_index(typeid(S))) return static_cast<S*>(ptr.get());
-  return nullptr;
+  const size_t id = detail::ServiceId<S>();
+  return id < byId_.size() ? static_cast<S*>(byId_[id]) : nullptr;
 }
 
 template <class S>
 S& World::Service() {
   if (S* s = FindService<S>()) return *s;
+  return AddService<S>();
+}
+
+template <class S>
+S& World::AddService() {
+  const size_t id = detail::ServiceId<S>();
   auto ptr = std::make_shared<S>();
   S* raw = ptr.get();
-  services_.emplace_back(std::type_index(typeid(S)), std::move(ptr));
+  services_.push_back({id, std::move(ptr)});
+  if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
+  byId_[id] = raw;
   return *raw;
 }
 

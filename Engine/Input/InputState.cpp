@@ -1,6 +1,7 @@
 #include "Engine/Input/InputState.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
@@ -22,9 +23,9 @@ struct State {
   uint64_t frame = 0;
 };
 
+// The current world's: a new world starts with nothing held.
 State& S() {
-  static State state;
-  return state;
+  return World::current().Service<State>();
 }
 
 void ClearFrame(State& s) {
@@ -72,10 +73,6 @@ bool ValidButton(MouseButton b) {
 
 void InputState::BeginFrame() {
   ForWriting();
-}
-
-void InputState::Reset() {
-  S() = State{};
 }
 
 void InputState::ReleaseAll() {

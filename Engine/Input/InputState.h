@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The keyboard and mouse as the current frame sees them.
+// The keyboard and mouse as the current frame sees them; the current world holds them, so a new
+// world starts with nothing held.
 //
 // Frame bookkeeping: the "this frame" part (went down, went up, the ordered event lists) belongs
 // to one frame. Events arriving between two frames (SDL polling, or a test's Simulate* calls)
@@ -34,8 +35,6 @@ class InputState {
   };
 
   static void BeginFrame();
-  // Forgets everything, held buttons included (a fresh world).
-  static void Reset();
   // Releases every held button, reporting the releases (the window lost focus).
   static void ReleaseAll();
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Engine/Core/World.h"
 #include "Engine/Input/InputState.h"
 
 namespace engine {
@@ -108,8 +109,13 @@ std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
 
 // Touch is the primary pointer: the first finger down drives the left button until it lifts;
 // other fingers are ignored. SDL's own touch-to-mouse events are dropped, so a tap counts once.
-SDL_FingerID gPrimaryFinger = 0;
-bool gHasPrimaryFinger = false;
+// Held by the current world, like the rest of the input state.
+struct PrimaryFinger {
+  std::optional<SDL_FingerID> id;
+};
+std::optional<SDL_FingerID>& Primary() {
+  return World::current().Service<PrimaryFinger>().id;
+}
 
 SDL_Window* WindowOf(Uint32 windowID) {
   SDL_Window* window = SDL_GetWindowFromID(windowID);
@@ -179,21 +185,20 @@ void TranslateSdlEvent(const SDL_Event* event) {
     }
 
     case SDL_FINGERDOWN:
-      if (gHasPrimaryFinger) return;
-      gHasPrimaryFinger = true;
-      gPrimaryFinger = e.tfinger.fingerId;
+      if (Primary()) return;
+      Primary() = e.tfinger.fingerId;
       InputState::SimulatePointerMove(FingerPosition(e.tfinger));
       InputState::SimulateMouseButton(MouseButton::Left, true);
       return;
 
     case SDL_FINGERMOTION:
-      if (!gHasPrimaryFinger || e.tfinger.fingerId != gPrimaryFinger) return;
+      if (Primary() != e.tfinger.fingerId) return;
       InputState::SimulatePointerMove(FingerPosition(e.tfinger));
       return;
 
     case SDL_FINGERUP:
-      if (!gHasPrimaryFinger || e.tfinger.fingerId != gPrimaryFinger) return;
-      gHasPrimaryFinger = false;
+      if (Primary() != e.tfinger.fingerId) return;
+      Primary().reset();
       InputState::SimulatePointerMove(FingerPosition(e.tfinger));
       InputState::SimulateMouseButton(MouseButton::Left, false);
       return;

@@ -9,87 +9,99 @@
 
 namespace engine {
 namespace {
-bool gQuit = false;
-bool gAttended = false;
-bool gError = false;
-std::string gFailure;
-
-// Per world, so a handler that reaches into the world's objects never outlives them.
-struct QuitHandlerSlot {
+// How the run ends, held by the current world, so a handler that reaches into the world's objects
+// never outlives them and a new world starts running.
+struct RunEnd {
+  bool quit = false;
+  bool attended = false;
+  bool error = false;
+  std::string failure;
   Application::QuitHandler answer;
 };
+// What the app says about itself.
+struct Identity {
+  std::string version;
+};
+RunEnd& End() {
+  return World::current().Service<RunEnd>();
+}
 }  // namespace
 
 void Application::Quit() {
-  gQuit = true;
+  End().quit = true;
 }
 bool Application::IsQuitRequested() {
-  return gQuit;
+  return End().quit;
 }
 void Application::ResetQuitRequest() {
-  gQuit = false;
-  gError = false;
-  gAttended = false;
-  gFailure.clear();
+  RunEnd& end = End();
+  end.quit = false;
+  end.error = false;
+  end.attended = false;
+  end.failure.clear();
 }
 
 bool Application::RequestQuit(bool mayAsk) {
   bool ends = true;
   if (World::exists()) {
-    if (auto* handler = World::current().FindService<QuitHandlerSlot>(); handler && handler->answer) {
+    if (End().answer) {
       bool answered = false;
-      const auto answer = handler->answer;  // the handler may replace itself
+      const auto answer = End().answer;  // the handler may replace itself
       World::Guarded("answering the request to quit", [&] {
-        ends = answer(mayAsk && gAttended);
+        ends = answer(mayAsk && End().attended);
         answered = true;
       });
       if (!answered) {
-        gError = true;
+        End().error = true;
         ends = true;
       }
     }
+    if (ends) Quit();
   }
-  if (ends) Quit();
   return ends;
 }
 
 void Application::SetQuitHandler(QuitHandler handler) {
-  World::current().Service<QuitHandlerSlot>().answer = std::move(handler);
+  End().answer = std::move(handler);
 }
 
 void Application::SetAttended(bool attended) {
-  gAttended = attended;
+  End().attended = attended;
 }
 bool Application::attended() {
-  return gAttended;
+  return End().attended;
 }
 
 void Application::QuitWithError(const std::string& reason) {
   Log::Error(reason);
-  gError = true;
+  End().error = true;
   Quit();
 }
 
 void Application::Fail(const std::string& reason) {
   Log::Error(reason);
-  if (gFailure.empty()) gFailure = reason;
-  gError = true;
+  if (End().failure.empty()) End().failure = reason;
+  End().error = true;
   Quit();
 }
 
 const std::string& Application::failure() {
-  return gFailure;
+  return End().failure;
 }
 bool Application::endsInError() {
-  return gError;
+  return End().error;
 }
-std::string Application::version() {
-  return THIMBLEWORTH_VERSION;
+const std::string& Application::version() {
+  return World::current().Service<Identity>().version;
+}
+void Application::SetVersion(std::string version) {
+  World::current().Service<Identity>().version = std::move(version);
 }
 
-std::optional<std::filesystem::path> Application::UserDataFolder() {
+std::optional<std::filesystem::path> Application::UserDataFolder(const std::string& organisation,
+                                                                 const std::string& app) {
   // SDL makes the folder when it answers.
-  char* pref = SDL_GetPrefPath("Quilmar", "Thimbleworth");
+  char* pref = SDL_GetPrefPath(organisation.c_str(), app.c_str());
   if (!pref) return std::nullopt;
   std::filesystem::path path(pref);
   SDL_free(pref);
@@ -97,9 +109,12 @@ std::optional<std::filesystem::path> Application::UserDataFolder() {
 }
 
 namespace {
+// The current world's; a new world opens with the system's handler again.
+struct UrlOpenerSlot {
+  Application::UrlOpener opener;
+};
 Application::UrlOpener& Opener() {
-  static Application::UrlOpener opener;
-  return opener;
+  return World::current().Service<UrlOpenerSlot>().opener;
 }
 
 bool IsWebAddress(const std::string& url) {

@@ -6,14 +6,15 @@
 
 namespace engine {
 
-// The running application: quitting, its version and opening web addresses.
+// The running application: quitting, its version and opening web addresses. What a run holds
+// (the quit request, the failure, the handlers) belongs to the current world and goes with it.
 class Application {
  public:
   // Asks the loop to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();
-  // Clears the quit request, a recorded failure or error and the attended flag (tests, between
-  // worlds).
+  // Clears the quit request, a recorded failure or error and the attended flag (a new world starts
+  // clear; tests that quit twice in one world call this between the quits).
   static void ResetQuitRequest();
 
   // Something outside the game asks it to end: the window is being closed, a quit signal came
@@ -42,11 +43,13 @@ class Application {
   static const std::string& failure();
   // Fail or QuitWithError was called: the run ends with a failure status.
   static bool endsInError();
-  // The application's version string ("0.1.0").
-  static std::string version();
-  // The platform's per-user folder for the app's data (SDL_GetPrefPath), none when the
-  // platform has none.
-  static std::optional<std::filesystem::path> UserDataFolder();
+  // The application's version string ("0.1.0"), as the app gave it to the current world; ""
+  // until it does.
+  static const std::string& version();
+  static void SetVersion(std::string version);
+  // The platform's per-user folder for the data of the app `app` by `organisation`
+  // (SDL_GetPrefPath), none when the platform has none.
+  static std::optional<std::filesystem::path> UserDataFolder(const std::string& organisation, const std::string& app);
 
   // Opens an http:// or https:// address with the system's handler (SDL_OpenURL); anything
   // else is refused with a logged error. Returns whether the address was handed over.

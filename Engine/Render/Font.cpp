@@ -10,13 +10,22 @@
 #include <unordered_map>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
 namespace {
 
+// The current world's choice: what the command line named, and the font opened for it.
+struct GameFont {
+  std::string overridePath;
+  std::string variable;
+  std::shared_ptr<Font> font;
+};
+GameFont& Current() {
+  return World::current().Service<GameFont>();
+}
 std::string& OverridePath() {
-  static std::string path;
-  return path;
+  return Current().overridePath;
 }
 
 bool IsReadableFile(const std::string& path) {
@@ -76,6 +85,10 @@ void Font::SetOverridePath(std::string path) {
   OverridePath() = std::move(path);
 }
 
+void Font::SetPathVariable(std::string variable) {
+  Current().variable = std::move(variable);
+}
+
 std::vector<std::string> Font::CandidatePaths() {
   std::vector<std::string> paths;
   if (!OverridePath().empty()) {
@@ -84,11 +97,12 @@ std::vector<std::string> Font::CandidatePaths() {
     else
       Log::Error("Font: the font given on the command line does not exist: " + OverridePath());
   }
-  if (const char* env = std::getenv("THIMBLEWORTH_FONT"); env && *env) {
+  const std::string& variable = Current().variable;
+  if (const char* env = variable.empty() ? nullptr : std::getenv(variable.c_str()); env && *env) {
     if (IsReadableFile(env))
       paths.emplace_back(env);
     else
-      Log::Error(std::string("Font: THIMBLEWORTH_FONT names a missing file: ") + env);
+      Log::Error("Font: " + variable + " names a missing file: " + env);
   }
   std::string matched = MatchWithFontconfig("WenQuanYi Micro Hei");
   if (IsReadableFile(matched)) paths.push_back(std::move(matched));
@@ -107,14 +121,15 @@ std::shared_ptr<Font> Font::OpenFirst(const std::vector<std::string>& paths) {
     if (i + 1 < paths.size())
       Log::Error("Font: " + paths[i] + " is not a font that can be drawn with; trying " + paths[i + 1]);
   }
-  Log::Error(
-      "Font: no font for the game's texts; install fonts-wqy-microhei or set "
-      "THIMBLEWORTH_FONT to a .ttf/.ttc file. Texts will be invisible.");
+  const std::string& variable = Current().variable;
+  Log::Error("Font: no font for the game's texts; install fonts-wqy-microhei or " +
+             (variable.empty() ? std::string("name") : "set " + variable + " to") +
+             " a .ttf/.ttc file. Texts will be invisible.");
   return std::make_shared<Font>(std::string());
 }
 
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> font;
+  std::shared_ptr<Font>& font = Current().font;
   if (!font) font = OpenFirst(CandidatePaths());
   return font;
 }

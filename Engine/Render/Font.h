@@ -11,8 +11,8 @@ namespace engine {
 
 // A font file opened through SDL2_ttf, one face per pixel size (opened on first use).
 // The game draws every label with one font that covers Chinese and '☆'; it is found in this
-// order: the path given to SetOverridePath (command line), the environment variable
-// THIMBLEWORTH_FONT, then fontconfig's match for "WenQuanYi Micro Hei".
+// order: the path given to SetOverridePath (command line), the environment variable named by
+// SetPathVariable (the app's), then fontconfig's match for "WenQuanYi Micro Hei".
 class Font {
  public:
   struct Metrics {
@@ -33,9 +33,12 @@ class Font {
   static constexpr int kMinPixelSize = 4;
   static constexpr int kMaxPixelSize = 256;
 
-  // Takes effect for Default() only when called before its first use (the app does it while
-  // reading its command line).
+  // Takes effect for Default() only when called before its first use in the current world (the
+  // app does it once it has made its world).
   static void SetOverridePath(std::string path);
+  // The environment variable that may name the font file; none is read until the app names one.
+  // The same timing as SetOverridePath.
+  static void SetPathVariable(std::string variable);
   // The font files to try for the game's font, in that order, each of them there (one that was
   // named but is missing is logged and left out).
   static std::vector<std::string> CandidatePaths();
@@ -44,7 +47,7 @@ class Font {
   // The first of `paths` that opens as a font; one that does not is logged and the next tried.
   // Never null; invalid when none opens.
   static std::shared_ptr<Font> OpenFirst(const std::vector<std::string>& paths);
-  // The game's font, opened once: OpenFirst(CandidatePaths()), so a file that is not a font
+  // The game's font, opened once per world: OpenFirst(CandidatePaths()), so a file that is not a font
   // falls back to the next choice. Never null; when nothing was found it is invalid (glyphs
   // measure with a fallback advance and draw nothing) and the error has been logged.
   static std::shared_ptr<Font> Default();

@@ -27,7 +27,11 @@ float Canvas::scaleFactor() const {
 int Canvas::SortingLayerIndex(const std::string& name) {
   if (name == "Default" || name.empty()) return 0;
   if (name == "UI") return 1;
-  static std::string reported;
+  // Said once per world for a run of the same name, so a new world reports it again.
+  struct LastReported {
+    std::string name;
+  };
+  std::string& reported = World::current().Service<LastReported>().name;
   if (reported != name) {
     reported = name;
     Log::Error("unknown sorting layer '" + name + "' (the layers are \"Default\" and \"UI\"); drawn as \"Default\"");

@@ -4,13 +4,9 @@
 
 #include <fstream>
 
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Input/InputState.h"
-#include "Engine/Platform/Application.h"
 
 namespace fuzz {
 namespace fs = std::filesystem;
@@ -29,10 +25,6 @@ const Folders& ProcessFolders() {
     f->content = base / "content";
     fs::create_directories(f->data);
     fs::create_directories(f->content);
-    std::vector<fs::path> roots{f->content};
-    for (const auto& root : engine::Paths::contentRoots()) roots.push_back(root);
-    engine::Paths::SetContentRoots(roots);
-    engine::Paths::SetPersistentDataPath(f->data);
     engine::Log::SetEchoToStderr(false);
     std::atexit([] {
       std::error_code ec;
@@ -45,12 +37,13 @@ const Folders& ProcessFolders() {
 }  // namespace
 
 FuzzWorld::FuzzWorld() {
-  ProcessFolders();
-  engine::Random::Seed(12345);
-  engine::Application::ResetQuitRequest();
-  engine::InputState::Reset();
-  engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
+  const Folders& folders = ProcessFolders();
   world = std::make_unique<engine::World>();
+  std::vector<fs::path> roots{folders.content};
+  for (const auto& root : engine::Paths::contentRoots()) roots.push_back(root);
+  engine::Paths::SetContentRoots(roots);
+  engine::Paths::SetPersistentDataPath(folders.data);
+  engine::Random::Seed(12345);
 }
 
 FuzzWorld::~FuzzWorld() {

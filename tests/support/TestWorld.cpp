@@ -3,13 +3,9 @@
 #include <fstream>
 #include <random>
 
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Input/InputState.h"
-#include "Engine/Platform/Application.h"
 #include "support/Files.h"
 
 namespace testing_support {
@@ -25,20 +21,25 @@ fs::path FreshDir(const std::string& what) {
 }  // namespace
 
 void TestWorld::SetUp() {
-  savedRoots_ = engine::Paths::contentRoots();
+  engine::Log::StartCapture();
+  world = std::make_unique<engine::World>();
   dataDir_ = FreshDir("data");
   engine::Paths::SetPersistentDataPath(dataDir_);
   engine::Random::Seed(12345);
-  engine::Log::StartCapture();
-  engine::Application::ResetQuitRequest();
-  engine::InputState::Reset();
-  engine::AudioSystem::Use(std::make_unique<engine::HeadlessAudioBackend>());
+  gameRoots_ = engine::Paths::contentRoots();
+}
+
+void TestWorld::NewWorld() {
+  const std::vector<fs::path> roots = engine::Paths::contentRoots();
+  world.reset();
   world = std::make_unique<engine::World>();
+  engine::Paths::SetPersistentDataPath(dataDir_);
+  engine::Paths::SetContentRoots(roots);
+  engine::Random::Seed(12345);
 }
 
 void TestWorld::TearDown() {
   world.reset();
-  engine::Paths::SetContentRoots(savedRoots_);
   std::error_code ec;
   fs::remove_all(dataDir_, ec);
   if (!contentDir_.empty()) fs::remove_all(contentDir_, ec);
@@ -57,7 +58,7 @@ fs::path TestWorld::UseContent(const std::vector<std::pair<std::string, std::str
     std::ofstream(file, std::ios::binary) << text;
   }
   std::vector<fs::path> roots{contentDir_};
-  if (withGameContent) roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
+  if (withGameContent) roots.insert(roots.end(), gameRoots_.begin(), gameRoots_.end());
   engine::Paths::SetContentRoots(roots);
   return contentDir_;
 }

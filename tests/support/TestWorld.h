@@ -19,6 +19,9 @@ class TestWorld : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Ends the world and starts a fresh one on the same data folder and content roots, seeded as
+  // at the start: what a second run of the game sees.
+  void NewWorld();
   // Runs frames of the reference 1/60 s (or `frameTime`).
   void Frames(int count, float frameTime = engine::HeadlessRunner::kReferenceFrameTime);
   // Makes a content folder of its own holding `files` (relative path → text) and searches only
@@ -39,7 +42,7 @@ class TestWorld : public ::testing::Test {
  private:
   std::filesystem::path dataDir_;
   std::filesystem::path contentDir_;
-  std::vector<std::filesystem::path> savedRoots_;
+  std::vector<std::filesystem::path> gameRoots_;  // the new world's content roots
 };
 
 }  // namespace testing_support

@@ -26,6 +26,7 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/HeadlessRunner.h"
 #include "Engine/Platform/SoftwareScreen.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
@@ -253,12 +254,13 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(dataDir);
   if (!shots.empty()) std::filesystem::create_directories(shots);
-  engine::Paths::SetPersistentDataPath(dataDir);
   engine::Log::SetFile((dataDir / "thimbleworth.log").string());
-  engine::Random::Seed(1);
   int result = 1;
   {
     engine::World world;
+    engine::Font::SetPathVariable("THIMBLEWORTH_FONT");  // as the game reads it
+    engine::Paths::SetPersistentDataPath(dataDir);
+    engine::Random::Seed(1);
     engine::AudioSystem::Open(true);
     std::unique_ptr<engine::SoftwareScreen> screen;
     if (!shots.empty()) screen = std::make_unique<engine::SoftwareScreen>(world, 1280, 720);
@@ -270,7 +272,6 @@ int main(int argc, char** argv) {
     }
     engine::Application::RequestQuit();
   }
-  engine::AudioSystem::Close();
   engine::Log::SetFile("");
   return result;
 }

@@ -132,8 +132,7 @@ TEST_F(DataCatalogueTest, TwoAssetsWithOneNameKeepTheFirstAndSaySo) {
 TEST_F(DataCatalogueTest, EveryWorldLoadsItsOwnContent) {
   UseContent({CatFile("a", "Orange", 1)});
   EXPECT_EQ(Names(CatData::datas()), std::vector<std::string>{"Orange"});
-  world.reset();
-  world = std::make_unique<engine::World>();
+  NewWorld();
   UseContent({CatFile("b", "White", 2)});  // added to the same folder
   EXPECT_EQ(Names(CatData::datas()), (std::vector<std::string>{"Orange", "White"}));
 }

@@ -43,6 +43,7 @@ TEST(TextTemplate, NothingOwnedAcceptsEverythingAndCompletesNothing) {
 }
 
 TEST(TextTemplate, FirstTextOwnedCompletesTheEmptyTextThenDrawsIt) {
+  engine::World world;  // the draw of the next text
   TextTemplate state;
   state.AddTemplate(Text("Hulu", u"HULU"));
   EXPECT_TRUE(state.template_.empty()) << "buying leaves the current text";
@@ -56,6 +57,7 @@ TEST(TextTemplate, FirstTextOwnedCompletesTheEmptyTextThenDrawsIt) {
 }
 
 TEST(TextTemplate, TypingAFiveLetterTextInOrder) {
+  engine::World world;  // the draw of the next text
   TextTemplate state;
   state.AddTemplate(Text("Maobi", u"MAOBI"));
   state.Done();
@@ -74,6 +76,7 @@ TEST(TextTemplate, TypingAFiveLetterTextInOrder) {
 }
 
 TEST(TextTemplate, WrongCharacterIsRefusedAndTheRightOneStillAdvances) {
+  engine::World world;  // the draw of the next text
   TextTemplate state;
   state.AddTemplate(Text("Hulu", u"HULU"));
   state.Done();

@@ -26,10 +26,6 @@ class SaveDataSettingTest : public testing_support::TestWorld {
     mixer = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->audioManager->mixer.get();
     ASSERT_NE(mixer, nullptr);
   }
-  void TearDown() override {
-    VibratorHelper::enable = true;
-    TestWorld::TearDown();
-  }
   float Parameter(const char* name) const {
     float value = 12345.0f;
     EXPECT_TRUE(mixer->GetFloat(name, value)) << name;

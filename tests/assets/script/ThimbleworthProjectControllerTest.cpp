@@ -35,13 +35,6 @@ using testing_support::FaultyFiles;
 
 class ControllerTest : public testing_support::TestWorld {
  protected:
-  void TearDown() override {
-    engine::FileService::Use(nullptr);
-    VibratorHelper::enable = true;
-    engine::Application::ResetQuitRequest();
-    TestWorld::TearDown();
-  }
-
   ThimbleworthProjectController* Controller() const {
     return GameManager::instance()->GetController<ThimbleworthProjectController>();
   }

@@ -36,13 +36,7 @@ class CommonWidgetsTest : public ui_test::UiTest {
     Quilmar::GameManager::Touch();
     auto recorder = std::make_unique<engine::RecordingVibration>();
     buzzes = recorder.get();
-    previous = engine::Vibration::Use(std::move(recorder));
-  }
-  void TearDown() override {
-    engine::Vibration::Use(std::move(previous));
-    VibratorHelper::enable = true;
-    engine::Application::SetUrlOpener(nullptr);
-    UiTest::TearDown();
+    engine::Vibration::Use(std::move(recorder));
   }
 
   // A game whose controller holds a new player record, without loading anything.
@@ -75,7 +69,6 @@ class CommonWidgetsTest : public ui_test::UiTest {
   }
 
   engine::RecordingVibration* buzzes = nullptr;
-  std::unique_ptr<engine::Vibration> previous;
 
  private:
   std::set<const void*> seen_;

@@ -7,7 +7,6 @@
 #include "Engine/Content/SceneManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputState.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
 #include "Runtime/Audio/AudioController.h"
@@ -34,11 +33,6 @@ class GameScreens : public testing_support::TestWorld {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Main")) << LogText();
     Frames(30);
     ASSERT_NE(controller(), nullptr) << LogText();
-  }
-  void TearDown() override {
-    VibratorHelper::enable = true;
-    engine::Application::ResetQuitRequest();
-    TestWorld::TearDown();
   }
 
   static ThimbleworthProjectController* controller() {

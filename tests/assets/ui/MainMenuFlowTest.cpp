@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/Platform/Application.h"
 #include "GameData/_Script/DynamicData/Item.h"
 #include "Runtime/Common/SaveData.h"
 #include "UI/Common/Script/UI_Popup.h"

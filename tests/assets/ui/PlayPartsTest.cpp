@@ -604,4 +604,14 @@ TEST_F(PlayPartsTest, AShowHidesEveryRowSoThatItsFirstFrameSetsTheSkinsAfresh) {
   EXPECT_EQ(skeleton->skeleton()->skin()->name(), "阿橘");
 }
 
+TEST_F(PlayPartsTest, TheFloatingTextsPoolIsTheWorldsSoANewWorldStartsWithoutOne) {
+  Play();
+  Press(ScreenPoint(Key("Q")));
+  Release();
+  ASSERT_NE(UI_FloatText::pool(), nullptr);
+  NewWorld();
+  EXPECT_EQ(UI_FloatText::pool(), nullptr);
+  EXPECT_EQ(UI_FloatText::poolRoot(), nullptr);
+}
+
 }  // namespace

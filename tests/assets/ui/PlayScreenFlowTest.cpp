@@ -143,9 +143,8 @@ TEST_F(PlayScreenFlowTest, ALateGameRunsTheSameWithItsFramesDrawnOrNot) {
       R"("textTemplate":{"templateKeys":["呼噜","猫爪","咪咪"],"template":"","typingIndex":0},)"
       R"("shopTextUnlocked":true,"shopCatUnlocked":true,"shopItemUnlocked":true})";
   auto run = [&](bool drawing, uint64_t& presents) {
-    world.reset();
+    NewWorld();
     engine::Random::Seed(777);
-    world = std::make_unique<engine::World>();
     auto renderer = std::make_unique<engine::HeadlessRenderer>(glm::ivec2(1280, 720));
     engine::HeadlessRenderer* counted = renderer.get();
     world->Service<engine::Display>().SetRenderer(std::move(renderer));

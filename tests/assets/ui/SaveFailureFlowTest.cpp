@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Runtime/Common/SaveData.h"
@@ -41,10 +42,6 @@ class SaveFailureFlowTest : public screens_test::GameScreens {
     auto faulty = std::make_unique<testing_support::FaultyFiles>();
     files = faulty.get();
     engine::FileService::Use(std::move(faulty));
-  }
-  void TearDown() override {
-    engine::FileService::Use(nullptr);
-    GameScreens::TearDown();
   }
   // The notice's words while it shows, else "".
   static std::string Told() {

@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/World.h"
 #include "Engine/Platform/RecordingVibration.h"
 #include "UI/Common/Script/VibratorHelper.h"
 
 namespace {
 
-// Installs a recording vibration service and puts the process's service and switch back on every
-// way out of a test, a failed assertion included.
+// A world of its own with a recording vibration service; both go with the world.
 class VibratorHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto recorder = std::make_unique<engine::RecordingVibration>();
     calls = recorder.get();
-    previous_ = engine::Vibration::Use(std::move(recorder));
+    engine::Vibration::Use(std::move(recorder));
   }
-  void TearDown() override {
-    engine::Vibration::Use(std::move(previous_));
-    VibratorHelper::enable = enableBefore_;
-  }
+  engine::World world;
   engine::RecordingVibration* calls = nullptr;
-
- private:
-  std::unique_ptr<engine::Vibration> previous_;
-  bool enableBefore_ = VibratorHelper::enable;
 };
 
 TEST_F(VibratorHelperTest, BuzzesOnlyWhileTheSwitchIsOn) {
@@ -36,6 +29,16 @@ TEST_F(VibratorHelperTest, BuzzesOnlyWhileTheSwitchIsOn) {
   EXPECT_FLOAT_EQ(calls->calls()[0].duration, 0.05f);
   EXPECT_FLOAT_EQ(calls->calls()[0].intensity, 0.05f);
   EXPECT_FLOAT_EQ(calls->calls()[0].sharpness, 0.1f);
+}
+
+TEST(VibratorHelperWorlds, TheSwitchIsTheWorldsAndANewWorldStartsWithBuzzesOn) {
+  {
+    engine::World first;
+    VibratorHelper::enable = false;
+    EXPECT_FALSE(VibratorHelper::enable);
+  }
+  engine::World second;
+  EXPECT_TRUE(VibratorHelper::enable);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 using namespace engine;
 
@@ -27,6 +28,7 @@ class Mixer : public ::testing::Test {
     for (auto& g : groups) paths.push_back(g->path());
     return paths;
   }
+  World world;  // whose sound output the gains go to
   AudioMixer mixer;
 };
 

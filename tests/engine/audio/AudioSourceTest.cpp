@@ -24,10 +24,6 @@ class AudioSourceTest : public testing_support::TestWorld {
     backend = owned.get();
     AudioSystem::Use(std::move(owned));
   }
-  void TearDown() override {
-    TestWorld::TearDown();
-    AudioSystem::Close();
-  }
   AudioSource* Source(float clipLength, bool loop) {
     auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
     source->clip = std::make_shared<AudioClip>("clip", clipLength);
@@ -132,7 +128,6 @@ TEST_F(AudioSourceTest, ASourceFromATemplateGetsItsClipAndGroupByKey) {
   u32(2000);
   wav += std::string(2000, '\x80');
   UseContent({{"Audio/tick.wav", wav}});
-  AudioClip::ClearCache();
 
   auto templ = Resources::Load<Template>("Clicker");
   ASSERT_TRUE(templ) << LogText();
@@ -151,7 +146,6 @@ TEST_F(AudioSourceTest, ASourceFromATemplateGetsItsClipAndGroupByKey) {
   EXPECT_TRUE(source->isPlaying());
   Frames(1);
   EXPECT_FALSE(source->isPlaying()) << "15 frames of 1/60 s reach 0.25 s";
-  AudioClip::ClearCache();
 }
 
 }  // namespace

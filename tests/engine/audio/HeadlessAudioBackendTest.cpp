@@ -12,6 +12,7 @@
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/World.h"
 
 using namespace engine;
 
@@ -34,10 +35,8 @@ class HeadlessAudio : public ::testing::Test {
     backend = owned.get();
     AudioSystem::Use(std::move(owned));
   }
-  void TearDown() override {
-    AudioSystem::Close();
-    Log::StopCapture();
-  }
+  void TearDown() override { Log::StopCapture(); }
+  World world;
   AudioVoiceId Play(float length, bool loop, float volume = 1.0f, std::shared_ptr<AudioMixerGroup> group = nullptr) {
     return backend->Play({std::make_shared<AudioClip>("clip", length), loop, volume, std::move(group)});
   }
@@ -132,9 +131,7 @@ TEST_F(HeadlessAudio, ClipLoadedFromContentKnowsItsLengthAndIsShared) {
   std::filesystem::create_directories(root / "Audio");
   WriteWav(root / "Audio" / "blip.wav", 22050, 11025);
   std::ofstream(root / "Audio" / "broken.wav") << "not a wave";
-  auto savedRoots = Paths::contentRoots();
   Paths::SetContentRoots({root});
-  AudioClip::ClearCache();
 
   auto clip = AudioClip::Load("Audio/blip.wav");
   ASSERT_TRUE(clip);
@@ -153,8 +150,6 @@ TEST_F(HeadlessAudio, ClipLoadedFromContentKnowsItsLengthAndIsShared) {
   EXPECT_FALSE(AudioClip::Load("Audio/broken.wav"));
   EXPECT_TRUE(Log::Contains("broken.wav", LogLevel::Error));
 
-  Paths::SetContentRoots(savedRoots);
-  AudioClip::ClearCache();
   std::filesystem::remove_all(root);
 }
 

@@ -60,6 +60,7 @@ TEST_F(SdlAudio, AClipWithoutAFileOrAnUndecodableOnePlaysNothing) {
 // Without a sound card the ALSA library prints a screenful while SDL looks for one; the player
 // reads one line of the game's instead.
 TEST(SdlAudioWithoutADevice, TheGameSaysOnceThatItPlaysWithoutSoundAndTheLibrariesSayNothing) {
+  World world;
   Log::StartCapture();
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   setenv("ALSA_CONFIG_PATH", "/nonexistent/asound.conf", 1);  // no card, on any machine

@@ -112,8 +112,7 @@ TEST_F(ContentLoadingTest, ContentThatDoesNotFitNamesTheFileAndTheField) {
     const std::string text =
         std::string(R"({"$type":"Template","root":{"name":"Panel","components":[)") + c.component + "]}}";
     UseContent({{"Resources/Bad.json", text}});
-    world.reset();
-    world = std::make_unique<engine::World>();
+    NewWorld();
     try {
       engine::Resources::Load<engine::Template>("Bad");
       ADD_FAILURE() << "no error for " << c.component;

@@ -148,8 +148,7 @@ TEST_F(TemplateInstanceTest, CyclesAndOverridesThatNameNothingFailNamingTheFileA
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bad);
-    world.reset();
-    world = std::make_unique<engine::World>();
+    NewWorld();
     UseContent({{"Catalogue/Nest/Text.json", kText},
                 {"Catalogue/Nest/Row.json", kRow},
                 {"Catalogue/Bad.json", c.bad},

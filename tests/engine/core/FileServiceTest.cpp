@@ -137,18 +137,22 @@ TEST_F(FileServiceTest, PrepareDataFolderPrefersTheCommandLineThenTheEnvironment
     ++asked;
     return dataDir() / "user";
   };
+  const engine::FileService::DataFolderNames names{"THIMBLEWORTH_DATA_DIR", "unused-fallback"};
   ::setenv("THIMBLEWORTH_DATA_DIR", (dataDir() / "env").c_str(), 1);
-  EXPECT_EQ(engine::FileService::PrepareDataFolder(dataDir() / "given" / "deep", perUser),
+  EXPECT_EQ(engine::FileService::PrepareDataFolder(dataDir() / "given" / "deep", names, perUser),
             dataDir() / "given" / "deep");
   EXPECT_TRUE(fs::is_directory(dataDir() / "given" / "deep"));
-  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, perUser), dataDir() / "env");
+  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, names, perUser), dataDir() / "env");
   EXPECT_EQ(asked, 0);
-  ::unsetenv("THIMBLEWORTH_DATA_DIR");
-  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, perUser), dataDir() / "user");
+  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, {"", "unused-fallback"}, perUser), dataDir() / "user")
+      << "no variable named, none read";
   EXPECT_EQ(asked, 1);
+  ::unsetenv("THIMBLEWORTH_DATA_DIR");
+  EXPECT_EQ(engine::FileService::PrepareDataFolder({}, names, perUser), dataDir() / "user");
+  EXPECT_EQ(asked, 2);
 
   disk.WriteDurably(dataDir() / "plain", "x");
-  EXPECT_THROW(engine::FileService::PrepareDataFolder(dataDir() / "plain", nullptr), std::system_error);
+  EXPECT_THROW(engine::FileService::PrepareDataFolder(dataDir() / "plain", names, nullptr), std::system_error);
   if (saved) ::setenv("THIMBLEWORTH_DATA_DIR", previous.c_str(), 1);
 }
 

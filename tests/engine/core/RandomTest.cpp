@@ -4,10 +4,16 @@
 #include <vector>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Core/World.h"
 
 using engine::Random;
 
 namespace {
+
+// The source is the world's.
+class RandomTest : public ::testing::Test {
+  engine::World world_;
+};
 
 std::vector<float> Draws(uint32_t seed, int n) {
   Random::Seed(seed);
@@ -16,12 +22,12 @@ std::vector<float> Draws(uint32_t seed, int n) {
   return out;
 }
 
-TEST(RandomTest, ASeedGivesItsOwnSequenceAgain) {
+TEST_F(RandomTest, ASeedGivesItsOwnSequenceAgain) {
   EXPECT_EQ(Draws(7, 64), Draws(7, 64));
   EXPECT_NE(Draws(7, 64), Draws(8, 64));
 }
 
-TEST(RandomTest, DrawsStayInTheirRangesAndSpreadEvenly) {
+TEST_F(RandomTest, DrawsStayInTheirRangesAndSpreadEvenly) {
   Random::Seed(1);
   double sum = 0.0;
   constexpr int kDraws = 60000;
@@ -54,7 +60,7 @@ TEST(RandomTest, DrawsStayInTheirRangesAndSpreadEvenly) {
   EXPECT_TRUE(low && high);
 }
 
-TEST(RandomTest, EmptyAndSingleRangesGiveTheirMinimum) {
+TEST_F(RandomTest, EmptyAndSingleRangesGiveTheirMinimum) {
   struct Case {
     int min, maxExclusive;
   };
@@ -63,7 +69,7 @@ TEST(RandomTest, EmptyAndSingleRangesGiveTheirMinimum) {
   }
 }
 
-TEST(RandomTest, ScriptedValuesComeFirstThenTheGenerator) {
+TEST_F(RandomTest, ScriptedValuesComeFirstThenTheGenerator) {
   Random::Seed(3);
   Random::Script({0.25f, 0.999f, 1.0f});
   EXPECT_EQ(Random::value(), 0.25f);

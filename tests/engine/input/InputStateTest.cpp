@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/InputState.h"
 
 using namespace engine;
@@ -10,16 +10,8 @@ namespace {
 // Frames as the world runs them: events injected between frames belong to the next frame.
 class InputFrames : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Time::SetFrame(0.0f, 0.0f, 0);
-    InputState::Reset();
-  }
-  void TearDown() override { InputState::Reset(); }
-  void NextFrame() {
-    ++frame;
-    Time::SetFrame(0.016f, frame * 0.016f, frame);
-  }
-  uint64_t frame = 0;
+  void NextFrame() { world.Step(0.016f); }
+  World world;
 };
 
 TEST_F(InputFrames, AKeyWentDownOnlyInItsFrameAndStaysPressedUntilReleased) {

@@ -54,7 +54,6 @@ class PlayerInputTest : public testing_support::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    InputState::Reset();
     loaded = GameActions();
     auto* object = GameObject::Create("Core");
     object->SetActive(false);
@@ -64,10 +63,6 @@ class PlayerInputTest : public testing_support::TestWorld {
     player->onActionTriggered.Add([this](const CallbackContext& c) {
       calls.push_back(player->currentActionMap()->name + "/" + c.action->name + " " + PhaseName(c.phase));
     });
-  }
-  void TearDown() override {
-    TestWorld::TearDown();
-    InputState::Reset();
   }
   void Press(Key key) {
     InputState::SimulateKey(key, true);

@@ -3,7 +3,7 @@
 // Only SDL's event structs are used here; the adapter does the reading.
 #include <SDL2/SDL_events.h>
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Input/SdlInputAdapter.h"
 
@@ -13,17 +13,12 @@ namespace {
 
 class SdlInput : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Time::SetFrame(0.0f, 0.0f, 0);
-    InputState::Reset();
-  }
-  void TearDown() override { InputState::Reset(); }
   // As the runners do it: begin the input frame, (events,) then step the world.
   void NextFrame() {
     BeginInputFrame();
-    ++frame;
-    Time::SetFrame(0.016f, frame * 0.016f, frame);
+    world.Step(0.016f);
   }
+  World world;
   static void Key(SDL_Scancode code, bool down, bool repeat = false) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -46,7 +41,6 @@ class SdlInput : public ::testing::Test {
     e.tfinger.fingerId = id;
     TranslateSdlEvent(&e);
   }
-  uint64_t frame = 0;
 };
 
 TEST_F(SdlInput, PhysicalKeysMapByPositionAndRepeatsAreIgnored) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Platform/Application.h"
 
 using namespace engine;
@@ -16,10 +17,8 @@ class OpenURL : public ::testing::Test {
       return true;
     });
   }
-  void TearDown() override {
-    Application::SetUrlOpener(nullptr);
-    Log::StopCapture();
-  }
+  void TearDown() override { Log::StopCapture(); }
+  World world;
   std::vector<std::string> opened;
 };
 

@@ -13,13 +13,7 @@ namespace {
 
 using engine::Application;
 
-class QuitRequestTest : public testing_support::TestWorld {
- protected:
-  void TearDown() override {
-    Application::ResetQuitRequest();
-    TestWorld::TearDown();
-  }
-};
+using QuitRequestTest = testing_support::TestWorld;
 
 TEST_F(QuitRequestTest, AFailingHandlerIsLoggedAndTheRunEndsInError) {
   Application::SetQuitHandler([](bool) -> bool { throw std::runtime_error("the disk is full"); });

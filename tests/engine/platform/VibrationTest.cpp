@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/World.h"
 #include "Engine/Platform/RecordingVibration.h"
 #include "Engine/Platform/SdlVibration.h"
 
 using namespace engine;
 
 TEST(Vibration, TheInstalledServiceReceivesEveryCallInOrder) {
-  auto previous = Vibration::Use(std::make_unique<RecordingVibration>());
+  World world;
+  Vibration::Use(std::make_unique<RecordingVibration>());
   auto& recorder = static_cast<RecordingVibration&>(Vibration::current());
   Vibration::current().Play(0.05f, 0.05f, 0.1f);
   Vibration::current().Play(0.05f, 0.05f, 0.1f);
@@ -19,7 +21,6 @@ TEST(Vibration, TheInstalledServiceReceivesEveryCallInOrder) {
 
   Vibration::Use(nullptr);
   Vibration::current().Play(0.05f, 0.05f, 0.1f);  // the do-nothing service is always there
-  Vibration::Use(std::move(previous));
 }
 
 TEST(Vibration, SdlHapticsWithoutADeviceDoNothing) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/Render/TextLayout.h"
@@ -22,11 +23,11 @@ class FontChoice : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     if (const char* env = std::getenv("THIMBLEWORTH_FONT")) savedEnv_ = env;
     unsetenv("THIMBLEWORTH_FONT");
+    Font::SetPathVariable("THIMBLEWORTH_FONT");  // as the app names it
     Log::StartCapture();
   }
   void TearDown() override {
     Log::StopCapture();
-    Font::SetOverridePath("");
     if (savedEnv_)
       setenv("THIMBLEWORTH_FONT", savedEnv_->c_str(), 1);
     else
@@ -41,6 +42,7 @@ class FontChoice : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::optional<std::string> savedEnv_;
+  World world;
 };
 
 TEST_F(FontChoice, CommandLineBeatsEnvironmentWhichBeatsFontconfig) {

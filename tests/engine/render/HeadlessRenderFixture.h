@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "Engine/Core/World.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/GlyphAtlas.h"
 #include "Engine/Render/HeadlessRenderer.h"
@@ -17,6 +18,7 @@ class HeadlessRenderFixture : public ::testing::Test {
   GlyphAtlas& atlas() { return renderer.glyphs(); }
   int Advance(char32_t c, int size) { return atlas().Get(c, size).advance; }
 
+  World world;  // first made, last gone: the font is the world's
   HeadlessRenderer renderer;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Engine/Core/World.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "Engine/Render/Sprite.h"
@@ -38,6 +39,7 @@ class SdlSurfaceRender : public ::testing::Test {
     renderer_->Present();
   }
 
+  World world_;  // whose font the text is drawn with
   SDL_Surface* surface_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
 };

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteCache.h"
@@ -17,11 +18,10 @@ const char* kGreenSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
     "<rect width=\"40\" height=\"20\" fill=\"#00ff00\"/></svg>";
 
-// Content roots pointing at a fresh folder for the test, restored afterwards.
+// A world whose content roots point at a fresh folder for the test.
 class SpriteContent : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Paths::contentRoots();
     root_ = std::filesystem::temp_directory_path() /
             ("thimbleworth_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -31,14 +31,13 @@ class SpriteContent : public ::testing::Test {
   }
   void TearDown() override {
     Log::StopCapture();
-    Paths::SetContentRoots(saved_);
     std::filesystem::remove_all(root_);
   }
   void Write(const std::string& relative, const std::string& bytes) {
     std::ofstream(root_ / relative, std::ios::binary) << bytes;
   }
 
-  std::vector<std::filesystem::path> saved_;
+  World world;
   std::filesystem::path root_;
 };
 
@@ -95,7 +94,8 @@ TEST_F(SpriteContent, MissingOrBrokenFilesGiveAPlaceholderAndAClearError) {
 }
 
 TEST(SpriteArt, EverySpriteOfTheGameLoadsAndRasterises) {
-  // The shipped pictures, through the default content roots.
+  // The shipped pictures, through a new world's content roots.
+  World world;
   auto art = Paths::FindContent("Art/catcoin.svg");
   ASSERT_TRUE(art) << "content folder not found";
   Log::StartCapture();
@@ -126,6 +126,7 @@ std::optional<glm::vec2> RasterisedSize(const std::string& svg) {
 }
 
 TEST(SpriteArt, EverySvgDeclaresTheSizeItRasterisesAt) {
+  World world;
   auto art = Paths::FindContent("Art/catcoin.svg");
   ASSERT_TRUE(art) << "content folder not found";
   int count = 0;

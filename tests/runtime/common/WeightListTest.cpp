@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Core/World.h"
 #include "Runtime/Common/WeightList.h"
 
 namespace {
@@ -15,6 +16,7 @@ using Quilmar::WeightList;
 class WeightListTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Random::Seed(7); }
+  engine::World world;
 };
 
 TEST_F(WeightListTest, DrawsFallIntoTheirBandsIncludingTheTopEnd) {

@@ -184,9 +184,8 @@ TEST_F(GameManagerTest, SettingsComeFromTheResourceAndAreLookedForAgainWhileMiss
   EXPECT_EQ(settings->screenResolution, glm::ivec2(1920, 1080));
   settings.reset();
 
-  world.reset();
+  NewWorld();
   UseContent({});
-  world = std::make_unique<engine::World>();
   EXPECT_EQ(Quilmar::QuilmarGameSettings::GetSettings(), nullptr);
   EXPECT_EQ(Quilmar::QuilmarGameSettings::GetSettings(), nullptr);
   UseContent(

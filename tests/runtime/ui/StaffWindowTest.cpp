@@ -56,8 +56,9 @@ TEST_F(StaffWindowTest, TheVersionLabelShowsTheApplicationVersion) {
   auto* object = engine::GameObject::Create("Version", engine::ClassOf<engine::RectTransform>(), nullptr);
   auto* label = object->AddComponent<engine::TextLabel>();
   object->AddComponent<Quilmar::UI_VersionLabel>();
+  engine::Application::SetVersion("2.7.1");
   Frames(1);
-  EXPECT_EQ(label->text(), engine::Application::version());
+  EXPECT_EQ(label->text(), "2.7.1");
 }
 
 }  // namespace

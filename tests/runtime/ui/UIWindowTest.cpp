@@ -327,11 +327,10 @@ TEST_F(UIWindowTest, TheScalerMatchesWidthOrHeightByTheCameraAspect) {
 }
 
 TEST_F(UIWindowTest, TheScalerTakesItsReferenceResolutionFromTheSettings) {
-  world.reset();
+  NewWorld();
   UseContent(
       {{"Resources/QuilmarGameSettings.json", R"({"$type":"QuilmarGameSettings","screenResolution":[1024,768]})"}},
       true);
-  world = std::make_unique<engine::World>();
   Quilmar::GameManager::Touch();
   ui = Quilmar::MonoSingleton<Quilmar::CoreController>::instance()->uiManager.get();
   world->SetScreenSize(1600, 1000);  // wider than 4:3: height

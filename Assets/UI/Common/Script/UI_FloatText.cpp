@@ -5,6 +5,7 @@
 
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Template.h"
+#include "Engine/Core/World.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
@@ -13,9 +14,9 @@
 #include "Runtime/Core/CoreController.h"
 #include "Runtime/UI/UIManager.h"
 
-std::vector<glm::vec3> UI_FloatText::_dirtyPos;
-std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> UI_FloatText::floatTextPool;
-engine::Handle<engine::GameObject> UI_FloatText::_poolRoot;
+UI_FloatText::Pool& UI_FloatText::state() {
+  return engine::World::current().Service<Pool>();
+}
 
 void UI_FloatText::Awake() {
   text = GetComponent<engine::TextLabel>();
@@ -24,24 +25,28 @@ void UI_FloatText::Awake() {
 
 void UI_FloatText::ShowFloatText(const glm::vec3& position, float delta, float time, std::u16string_view text,
                                  const engine::Color& color) {
-  // A pool whose root went with its world (a new game world in the same process) starts afresh.
-  if (!floatTextPool || !_poolRoot) CreatePool();
-  if (FindDirty(position) != _dirtyPos.end()) return;
-  floatTextPool->GetItem()->Show(position, delta, time, text, color);
+  Pool& pool = state();
+  // A pool whose root was destroyed starts afresh.
+  if (!pool.floatTextPool || !pool._poolRoot) CreatePool();
+  if (FindDirty(pool._dirtyPos, position) != pool._dirtyPos.end()) return;
+  UI_FloatText* item = pool.floatTextPool->GetItem();
+  pool._dirtyPos.push_back(position);  // not dirty, or this would have returned
+  item->Show(position, delta, time, text, color);
 }
 
-std::vector<glm::vec3>::iterator UI_FloatText::FindDirty(const glm::vec3& position) {
+std::vector<glm::vec3>::iterator UI_FloatText::FindDirty(std::vector<glm::vec3>& dirty, const glm::vec3& position) {
   // Component by component, exactly: no tolerance.
-  return std::find_if(_dirtyPos.begin(), _dirtyPos.end(),
+  return std::find_if(dirty.begin(), dirty.end(),
                       [&](const glm::vec3& p) { return p.x == position.x && p.y == position.y && p.z == position.z; });
 }
 
 void UI_FloatText::ResetDirtyPos() {
-  _dirtyPos.clear();
+  state()._dirtyPos.clear();
 }
 
 void UI_FloatText::CreatePool() {
-  _dirtyPos.clear();
+  Pool& pool = state();
+  pool._dirtyPos.clear();
   auto core = Quilmar::MonoSingleton<Quilmar::CoreController>::instance();
   if (!core || !core->uiManager) throw std::runtime_error("floating texts need the window manager");
   engine::GameObject* root =
@@ -51,18 +56,17 @@ void UI_FloatText::CreatePool() {
   canvas->overrideSorting = true;
   canvas->sortingLayerName = "UI";
   canvas->sortingOrder = 1001;
-  _poolRoot = root;
+  pool._poolRoot = root;
   // Stored before the template load, so a missing template is looked for once only.
-  floatTextPool = std::make_unique<Quilmar::ObjectPool<UI_FloatText>>();
+  pool.floatTextPool = std::make_unique<Quilmar::ObjectPool<UI_FloatText>>();
   auto templ = engine::AssetCatalogue::LoadAsset<engine::Template>("UI_FloatText");
   if (!templ || !templ->root()) throw std::runtime_error("the floating-text template 'UI_FloatText' is missing");
-  floatTextPool->SetUp(templ->root(), root->transform());
+  pool.floatTextPool->SetUp(templ->root(), root->transform());
 }
 
 void UI_FloatText::Show(const glm::vec3& position, float delta, float time, std::u16string_view label,
                         const engine::Color& color) {
   startPos = position;
-  _dirtyPos.push_back(position);  // not dirty, or ShowFloatText would not have come here
   engine::Transform* t = transform();
   t->SetPosition(position);
   text->SetText(std::u16string(label));
@@ -77,10 +81,11 @@ void UI_FloatText::Show(const glm::vec3& position, float delta, float time, std:
 
 void UI_FloatText::Release() {
   Quilmar::PoolItem<UI_FloatText>::Release();
-  const auto it = FindDirty(startPos);
-  if (it == _dirtyPos.end()) return;
-  *it = _dirtyPos.back();
-  _dirtyPos.pop_back();
+  std::vector<glm::vec3>& dirty = state()._dirtyPos;
+  const auto it = FindDirty(dirty, startPos);
+  if (it == dirty.end()) return;
+  *it = dirty.back();
+  dirty.pop_back();
 }
 
 void UI_FloatText::Reflect(engine::ClassBuilder<UI_FloatText>& b) {

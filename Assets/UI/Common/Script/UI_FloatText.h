@@ -32,9 +32,9 @@ class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
   void Release() override;
 
   // The pool and its root, for inspection; none before the first ShowFloatText.
-  static Quilmar::ObjectPool<UI_FloatText>* pool() { return floatTextPool.get(); }
-  static engine::GameObject* poolRoot() { return _poolRoot.get(); }
-  static size_t dirtyCount() { return _dirtyPos.size(); }
+  static Quilmar::ObjectPool<UI_FloatText>* pool() { return state().floatTextPool.get(); }
+  static engine::GameObject* poolRoot() { return state()._poolRoot.get(); }
+  static size_t dirtyCount() { return state()._dirtyPos.size(); }
 
   static void Reflect(engine::ClassBuilder<UI_FloatText>& b);
 
@@ -45,11 +45,16 @@ class UI_FloatText : public Quilmar::PoolItem<UI_FloatText> {
   void Show(const glm::vec3& position, float delta, float time, std::u16string_view text, const engine::Color& color);
   static void CreatePool();
 
-  static std::vector<glm::vec3>::iterator FindDirty(const glm::vec3& position);
+  static std::vector<glm::vec3>::iterator FindDirty(std::vector<glm::vec3>& dirty, const glm::vec3& position);
 
-  // Each entry once. A frame's bursts come from a few keys and cat rows, so a scan of a short
-  // flat list beats a tree, and clearing it keeps its storage for the next frame.
-  static std::vector<glm::vec3> _dirtyPos;
-  static std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> floatTextPool;
-  static engine::Handle<engine::GameObject> _poolRoot;
+  // The pool, its root and the positions taken: the current world's, so a new world starts
+  // without them.
+  struct Pool {
+    // Each entry once. A frame's bursts come from a few keys and cat rows, so a scan of a short
+    // flat list beats a tree, and clearing it keeps its storage for the next frame.
+    std::vector<glm::vec3> _dirtyPos;
+    std::unique_ptr<Quilmar::ObjectPool<UI_FloatText>> floatTextPool;
+    engine::Handle<engine::GameObject> _poolRoot;
+  };
+  static Pool& state();
 };

@@ -1,8 +1,8 @@
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomSource.h"
 
 namespace engine {
 
-void Random::Seed(uint32_t seed) {
+void RandomSource::Seed(uint32_t seed) {
   // The generator's own seeding: a step from zero, the seed added, another step.
   state_ = 0;
   Next();
@@ -12,16 +12,16 @@ void Random::Seed(uint32_t seed) {
   scriptNext_ = 0;
 }
 
-void Random::Script(std::vector<float> values) {
+void RandomSource::Script(std::vector<float> values) {
   script_ = std::move(values);
   scriptNext_ = 0;
 }
 
-float Random::Range(float min, float max) {
+float RandomSource::Range(float min, float max) {
   return min + (max - min) * value();
 }
 
-int Random::Range(int min, int maxExclusive) {
+int RandomSource::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   const auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - min);
   if (scriptNext_ < script_.size()) {
