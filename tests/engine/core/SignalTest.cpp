@@ -95,9 +95,9 @@ TEST_F(SignalTest, AnEmitRunsWhatWasThereWhenItBeganExceptEntriesCutOrWhoseOwner
   signal.Add({&owner, [&](int) {
                 if (!first) return;
                 first = false;
-                signal.Add({&late, &Plain::Hear});                  // waits for the next emit
+                signal.Add({&late, &Plain::Hear});                // waits for the next emit
                 signal.RemoveFirst({&byValue, &Plain::Hear});     // still called in this one
-                cutToken.reset();                                  // skipped from now on
+                cutToken.reset();                                 // skipped from now on
                 engine::GameObject::Destroy(dies->gameObject());  // skipped, then dropped
               }});
   signal.Add({&byValue, &Plain::Hear});
