@@ -49,9 +49,8 @@ class Signal {
         }
     }
     void DropExpired() {
-      Change([](List& list) {
-        std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return e->call.expired(); });
-      });
+      Change(
+          [](List& list) { std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return e->call.expired(); }); });
     }
   };
 
@@ -115,33 +114,52 @@ class Signal {
   bool RemoveFirst(const Call& call) { return RemoveAt(Find(call, false)); }
   bool RemoveLast(const Call& call) { return RemoveAt(Find(call, true)); }
 
+  // The list as it stands now, to emit later: a dispatch over several signals takes each as it
+  // stood when the dispatch began. Emitting it follows the rule above.
+  class Snapshot {
+   public:
+    Snapshot() = default;
+    void Emit(Args... args) const {
+      EmitUntil([] { return false; }, std::forward<Args>(args)...);
+    }
+    // Calls entries until `stop()` answers true after one; true when it did.
+    template <class Stop>
+    bool EmitUntil(Stop&& stop, Args... args) const {
+      if (!entries_) return false;
+      std::shared_ptr<Core> core = core_;  // a callback may destroy the signal's holder
+      struct Sweep {
+        Core& core;
+        bool expired = false;
+        ~Sweep() {
+          if (expired) core.DropExpired();
+        }
+      } sweep{*core};
+      for (const auto& entry : *entries_) {
+        if (entry->cut) continue;
+        if (entry->call.expired()) {
+          sweep.expired = true;
+          continue;
+        }
+        entry->call(args...);
+        if (stop()) return true;
+      }
+      return false;
+    }
+
+   private:
+    friend class Signal;
+    Snapshot(std::shared_ptr<Core> core, std::shared_ptr<const List> entries)
+        : core_(std::move(core)), entries_(std::move(entries)) {}
+    std::shared_ptr<Core> core_;
+    std::shared_ptr<const List> entries_;
+  };
+  Snapshot snapshot() const { return Snapshot(core_, core_->entries); }
+
   // Calls every entry (see the rule above).
-  void Emit(Args... args) const {
-    EmitUntil([] { return false; }, std::forward<Args>(args)...);
-  }
-  // Calls entries until `stop()` answers true after one; true when it did.
+  void Emit(Args... args) const { snapshot().Emit(std::forward<Args>(args)...); }
   template <class Stop>
   bool EmitUntil(Stop&& stop, Args... args) const {
-    std::shared_ptr<Core> core = core_;  // a callback may destroy the signal's holder
-    std::shared_ptr<const List> snapshot = core->entries;
-    if (!snapshot) return false;
-    struct Sweep {
-      Core& core;
-      bool expired = false;
-      ~Sweep() {
-        if (expired) core.DropExpired();
-      }
-    } sweep{*core};
-    for (const auto& entry : *snapshot) {
-      if (entry->cut) continue;
-      if (entry->call.expired()) {
-        sweep.expired = true;
-        continue;
-      }
-      entry->call(args...);
-      if (stop()) return true;
-    }
-    return false;
+    return snapshot().EmitUntil(std::forward<Stop>(stop), std::forward<Args>(args)...);
   }
 
  private:
