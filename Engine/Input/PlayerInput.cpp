@@ -94,20 +94,18 @@ void PlayerInput::Awake() {
 
 void PlayerInput::OnEnable() {
   if (InputActionMap* map = currentActionMap()) map->Enable();
-  if (!hook_) hook_ = World::current().AddHook(FramePhase::Input, [this] { ProcessFrame(); });
+  if (!hook_.connected()) hook_ = World::current().AddHook(FrameSlot::PlayerInput, {this, &PlayerInput::ProcessFrame});
 }
 
 void PlayerInput::OnDisable() {
-  if (hook_) World::current().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.reset();
   // Quitting with a key held reports nothing: the listeners may already be gone.
   if (InputActionMap* map = currentActionMap())
     map->Disable(World::current().tearingDown() ? InputAction::Emit() : emit_);
 }
 
 void PlayerInput::OnDestroy() {
-  if (hook_) World::current().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.reset();
 }
 
 void PlayerInput::ProcessFrame() {

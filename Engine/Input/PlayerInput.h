@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Input/InputActionAsset.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ class PlayerInput : public Component {
   InputAction::Emit emit_;
   std::string currentMapName_;
   bool hasCurrentMap_ = false;
-  int hook_ = 0;
+  Signal<>::Token hook_;
 };
 
 }  // namespace engine
