@@ -125,6 +125,15 @@ class Signal {
     // Calls entries until `stop()` answers true after one; true when it did.
     template <class Stop>
     bool EmitUntil(Stop&& stop, Args... args) const {
+      return Visit([&](const Call& call) {
+        call(args...);
+        return stop();
+      });
+    }
+    // Hands every entry that is due by the rule above to `visit`, which makes the call as it
+    // needs (guarded, say), until `visit` answers true; true when it did.
+    template <class Visitor>
+    bool Visit(Visitor&& visit) const {
       if (!entries_) return false;
       std::shared_ptr<Core> core = core_;  // a callback may destroy the signal's holder
       struct Sweep {
@@ -140,8 +149,7 @@ class Signal {
           sweep.expired = true;
           continue;
         }
-        entry->call(args...);
-        if (stop()) return true;
+        if (visit(entry->call)) return true;
       }
       return false;
     }

@@ -246,11 +246,7 @@ void World::RunPhase(void (Component::*call)(), const char* callName) {
 }
 
 World::HookToken World::AddHook(FrameSlot slot, OwnedCall<> hook) {
-  return hooks_[static_cast<size_t>(slot)].Connect(OwnedCall<>(this, [this, slot, hook = std::move(hook)] {
-    if (!hook) return;
-    if (hookObserver_) hookObserver_(slot);
-    Guarded("frame hook", [&hook] { hook(); });
-  }));
+  return hooks_[static_cast<size_t>(slot)].Connect(std::move(hook));
 }
 
 void World::RunHooks(FrameStage stage) {
@@ -259,7 +255,12 @@ void World::RunHooks(FrameStage stage) {
   std::array<Signal<>::Snapshot, kFrameSlotCount> due;
   for (size_t i = 0; i < kFrameSlotCount; ++i)
     if (StageOf(static_cast<FrameSlot>(i)) == stage) due[i] = hooks_[i].snapshot();
-  for (const auto& hooks : due) hooks.Emit();
+  for (size_t i = 0; i < kFrameSlotCount; ++i)
+    due[i].Visit([this, i](const OwnedCall<>& hook) {
+      if (hookObserver_) hookObserver_(static_cast<FrameSlot>(i));
+      Guarded("frame hook", [&hook] { hook(); });
+      return false;
+    });
 }
 
 void World::Step(float frameTime) {

@@ -25,11 +25,11 @@ const char* InputManager::ModeName(InputMode mode) {
 void InputManager::Awake() {
   _input = GetComponent<engine::PlayerInput>();
   if (!_input) throw std::runtime_error("the input manager needs an input component on its object");
-  _subscription = _input->onActionTriggered.Add([this](const CallbackContext& c) { OnActionTriggered(c); });
+  _subscription = _input->onActionTriggered.Add({this, &InputManager::OnActionTriggered});
 }
 
 void InputManager::OnDestroy() {
-  if (_input) _input->onActionTriggered.Remove(_subscription);
+  _subscription.reset();
 }
 
 void InputManager::Bind(const std::string& name, const InputHandle& handle, bool toFirst) {

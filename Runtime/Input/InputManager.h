@@ -59,7 +59,7 @@ class InputManager : public engine::Component {
   void OnActionTriggered(const CallbackContext& context);
   engine::Handle<engine::PlayerInput> _input;
   std::unordered_map<std::string, std::string> _dicKeyString;
-  int _subscription = 0;
+  engine::PlayerInput::ActionEvent::Token _subscription;
 };
 
 }  // namespace Quilmar
