@@ -12,11 +12,7 @@
 namespace engine {
 
 AnimatorSystem::AnimatorSystem() {
-  hookId_ = World::current().AddHook(FramePhase::Animation, [this] { Update(Time::deltaTime()); });
-}
-
-AnimatorSystem::~AnimatorSystem() {
-  if (World::exists()) World::current().RemoveHook(hookId_);
+  hook_ = World::current().AddHook(FrameSlot::Animators, {this, [this] { Update(Time::deltaTime()); }});
 }
 
 void AnimatorSystem::Add(Animator* animator) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "Engine/Core/Signal.h"
+
 namespace engine {
 
 class Animator;
@@ -10,7 +12,6 @@ class Animator;
 class AnimatorSystem {
  public:
   AnimatorSystem();
-  ~AnimatorSystem();
   AnimatorSystem(const AnimatorSystem&) = delete;
   AnimatorSystem& operator=(const AnimatorSystem&) = delete;
 
@@ -21,7 +22,7 @@ class AnimatorSystem {
  private:
   std::vector<Animator*> animators_;
   bool dirty_ = false;
-  int hookId_ = 0;
+  Signal<>::Token hook_;  // its place in the frame
 };
 
 }  // namespace engine

@@ -7,10 +7,9 @@
 namespace engine {
 
 AudioClock::AudioClock() {
-  World::current().AddHook(FramePhase::Input, [] { AudioSystem::Update(Time::deltaTime()); });
+  hook_ = World::current().AddHook(FrameSlot::AudioClock, {this, [] { AudioSystem::Update(Time::deltaTime()); }});
 }
 
-// The world's hooks go with it; only its sounds need stopping.
 AudioClock::~AudioClock() {
   if (AudioSystem::isOpen()) AudioSystem::backend().StopAll();
 }

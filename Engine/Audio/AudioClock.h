@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Core/Signal.h"
 
 namespace engine {
 
@@ -11,6 +12,9 @@ class AudioClock {
   ~AudioClock();
   AudioClock(const AudioClock&) = delete;
   AudioClock& operator=(const AudioClock&) = delete;
+
+ private:
+  Signal<>::Token hook_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace {
 // The loads in flight of the current world.
 struct PendingLoads {
   std::vector<std::shared_ptr<AsyncOperation>> operations;
-  int hook = 0;
+  Signal<>::Token hook;
 };
 
 }  // namespace
@@ -51,19 +51,20 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   World& world = World::current();
   auto& pending = world.Service<PendingLoads>();
   pending.operations.push_back(op);
-  if (!pending.hook) {
-    pending.hook = world.AddHook(FramePhase::EndOfFrame, [&world] {
-      auto& loads = world.Service<PendingLoads>();
-      for (size_t i = 0; i < loads.operations.size(); ++i) {
-        auto current = loads.operations[i];
-        current->loaded_ = true;
-        if (!current->allowSceneActivation) continue;
-        loads.operations.erase(loads.operations.begin() + static_cast<std::ptrdiff_t>(i));
-        LoadScene(current->sceneName_);
-        current->done_ = true;
-        break;  // one switch per frame
-      }
-    });
+  if (!pending.hook.connected()) {
+    pending.hook = world.AddHook(FrameSlot::SceneLoads,
+                                 {&pending, [&world] {
+                                    auto& loads = world.Service<PendingLoads>();
+                                    for (size_t i = 0; i < loads.operations.size(); ++i) {
+                                      auto current = loads.operations[i];
+                                      current->loaded_ = true;
+                                      if (!current->allowSceneActivation) continue;
+                                      loads.operations.erase(loads.operations.begin() + static_cast<std::ptrdiff_t>(i));
+                                      LoadScene(current->sceneName_);
+                                      current->done_ = true;
+                                      break;  // one switch per frame
+                                    }
+                                  }});
   }
   return op;
 }

@@ -30,20 +30,29 @@ class Signal {
     bool cut = false;
   };
   using List = std::vector<std::shared_ptr<Entry>>;
+  struct Core;
+  // One version of the list, never changed once made, so an emit holds just this; it names its
+  // core for the sweep after the emit.
+  struct Version {
+    List entries;
+    std::weak_ptr<Core> core;
+  };
   // Shared with the tokens, so that a token outliving its signal does nothing.
-  struct Core {
-    std::shared_ptr<const List> entries;
+  struct Core : std::enable_shared_from_this<Core> {
+    std::shared_ptr<const Version> current;
 
     template <class Edit>
     void Change(Edit&& edit) {
-      auto next = entries ? std::make_shared<List>(*entries) : std::make_shared<List>();
-      edit(*next);
-      entries = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
+      auto next = std::make_shared<Version>();
+      if (current) next->entries = current->entries;
+      edit(next->entries);
+      next->core = this->weak_from_this();
+      current = next->entries.empty() ? nullptr : std::shared_ptr<const Version>(std::move(next));
     }
     void Take(const Entry* entry) {
-      if (!entries) return;
-      for (size_t i = 0; i < entries->size(); ++i)
-        if ((*entries)[i].get() == entry) {
+      if (!current) return;
+      for (size_t i = 0; i < current->entries.size(); ++i)
+        if (current->entries[i].get() == entry) {
           Change([i](List& list) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); });
           return;
         }
@@ -98,7 +107,7 @@ class Signal {
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
 
-  size_t size() const { return core_->entries ? core_->entries->size() : 0; }
+  size_t size() const { return core_->current ? core_->current->entries.size() : 0; }
   bool empty() const { return size() == 0; }
 
   // Adds at the end (or the front); also when an equal callback is already in the list.
@@ -114,33 +123,62 @@ class Signal {
   bool RemoveFirst(const Call& call) { return RemoveAt(Find(call, false)); }
   bool RemoveLast(const Call& call) { return RemoveAt(Find(call, true)); }
 
-  // Calls every entry (see the rule above).
+  // The list as it stands now, to emit later: a dispatch over several signals takes each as it
+  // stood when the dispatch began. Emitting it follows the rule above.
+  class Snapshot {
+   public:
+    Snapshot() = default;
+    void Emit(Args... args) const {
+      EmitUntil([] { return false; }, std::forward<Args>(args)...);
+    }
+    // Calls entries until `stop()` answers true after one; true when it did.
+    template <class Stop>
+    bool EmitUntil(Stop&& stop, Args... args) const {
+      return Visit([&](const Call& call) {
+        call(args...);
+        return stop();
+      });
+    }
+    // Hands every entry that is due by the rule above to `visit`, which makes the call as it
+    // needs (guarded, say), until `visit` answers true; true when it did.
+    template <class Visitor>
+    bool Visit(Visitor&& visit) const {
+      if (!version_) return false;
+      struct Sweep {
+        const Version& version;
+        bool expired = false;
+        ~Sweep() {
+          // Not when a callback destroyed the signal meanwhile.
+          if (expired)
+            if (auto core = version.core.lock()) core->DropExpired();
+        }
+      } sweep{*version_};
+      for (const auto& entry : version_->entries) {
+        if (entry->cut) continue;
+        if (entry->call.expired()) {
+          sweep.expired = true;
+          continue;
+        }
+        if (visit(entry->call)) return true;
+      }
+      return false;
+    }
+
+   private:
+    friend class Signal;
+    explicit Snapshot(std::shared_ptr<const Version> version) : version_(std::move(version)) {}
+    std::shared_ptr<const Version> version_;
+  };
+  Snapshot snapshot() const { return Snapshot(core_->current); }
+
+  // Calls every entry (see the rule above). An empty list takes no snapshot: hook chains are
+  // raised per typed character, mostly empty.
   void Emit(Args... args) const {
-    EmitUntil([] { return false; }, std::forward<Args>(args)...);
+    if (core_->current) snapshot().Emit(std::forward<Args>(args)...);
   }
-  // Calls entries until `stop()` answers true after one; true when it did.
   template <class Stop>
   bool EmitUntil(Stop&& stop, Args... args) const {
-    std::shared_ptr<Core> core = core_;  // a callback may destroy the signal's holder
-    std::shared_ptr<const List> snapshot = core->entries;
-    if (!snapshot) return false;
-    struct Sweep {
-      Core& core;
-      bool expired = false;
-      ~Sweep() {
-        if (expired) core.DropExpired();
-      }
-    } sweep{*core};
-    for (const auto& entry : *snapshot) {
-      if (entry->cut) continue;
-      if (entry->call.expired()) {
-        sweep.expired = true;
-        continue;
-      }
-      entry->call(args...);
-      if (stop()) return true;
-    }
-    return false;
+    return core_->current && snapshot().EmitUntil(std::forward<Stop>(stop), std::forward<Args>(args)...);
   }
 
  private:
@@ -149,12 +187,12 @@ class Signal {
   }
   // The entry's index, or SIZE_MAX.
   size_t Find(const Call& call, bool last) const {
-    const auto& entries = core_->entries;
-    if (!entries) return SIZE_MAX;
-    const size_t n = entries->size();
+    const auto& version = core_->current;
+    if (!version) return SIZE_MAX;
+    const size_t n = version->entries.size();
     for (size_t k = 0; k < n; ++k) {
       const size_t i = last ? n - 1 - k : k;
-      if ((*entries)[i]->call == call) return i;
+      if (version->entries[i]->call == call) return i;
     }
     return SIZE_MAX;
   }

@@ -47,7 +47,6 @@ World::~World() {
     byId_[last.id] = nullptr;
     last.service.reset();
   }
-  hooks_.clear();
   objects_.clear();
   current_ = nullptr;
 }
@@ -247,23 +246,22 @@ void World::RunPhase(void (Component::*call)(), const char* callName) {
   }
 }
 
-int World::AddHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.push_back({nextHookId_, phase, std::move(hook)});
-  return nextHookId_++;
+World::HookToken World::AddHook(FrameSlot slot, OwnedCall<> hook) {
+  return hooks_[static_cast<size_t>(slot)].Connect(std::move(hook));
 }
 
-void World::RemoveHook(int id) {
-  for (auto& h : hooks_)
-    if (h.id == id) h.fn = nullptr;
-}
-
-void World::RunHooks(FramePhase phase) {
-  const size_t count = hooks_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-    auto fn = hooks_[i].fn;  // a hook may add hooks
-    Guarded("frame hook", fn);
-  }
+void World::RunHooks(FrameStage stage) {
+  // The whole stage as it stands now: a hook added during the stage runs from the next frame on,
+  // also when its place comes later in the stage.
+  std::array<Signal<>::Snapshot, kFrameSlotCount> due;
+  for (size_t i = 0; i < kFrameSlotCount; ++i)
+    if (StageOf(static_cast<FrameSlot>(i)) == stage) due[i] = hooks_[i].snapshot();
+  for (size_t i = 0; i < kFrameSlotCount; ++i)
+    due[i].Visit([this, i](const OwnedCall<>& hook) {
+      if (hookObserver_) hookObserver_(static_cast<FrameSlot>(i));
+      Guarded("frame hook", [&hook] { hook(); });
+      return false;
+    });
 }
 
 void World::Step(float frameTime) {
@@ -273,7 +271,7 @@ void World::Step(float frameTime) {
   time_ += dt;
   deltaTime_ = dt;
 
-  RunHooks(FramePhase::Input);
+  RunHooks(FrameStage::Input);
   RunStarts();
 
   // The clamp of dt bounds the catch-up: less than one step is left over, so a frame runs at
@@ -290,17 +288,16 @@ void World::Step(float frameTime) {
 
   RunStarts();
   RunPhase(&Component::Update, "Update");
-  RunHooks(FramePhase::Tween);
+  RunHooks(FrameStage::Tween);
   RunPhase(&Component::LateUpdate, "LateUpdate");
-  RunHooks(FramePhase::Animation);
-  RunHooks(FramePhase::Render);
-  RunHooks(FramePhase::Present);
-  RunHooks(FramePhase::EndOfFrame);
+  RunHooks(FrameStage::Animation);
+  RunHooks(FrameStage::Render);
+  RunHooks(FrameStage::Present);
+  RunHooks(FrameStage::EndOfFrame);
   EndOfFrame();
 }
 
 void World::EndOfFrame() {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
   if (componentsDirty_) {
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "Engine/Core/RandomSource.h"
+#include "Engine/Core/FrameSchedule.h"
+#include "Engine/Core/Signal.h"
 
 namespace engine {
 
@@ -13,18 +16,6 @@ class Component;
 class GameObject;
 class Scene;
 class Transform;
-
-// Phases of one frame, in order:
-//   Input      events have been pumped: input actions and pointer events are dispatched
-//   (fixed steps: FixedUpdate, 0.02 s each, accumulated from frame times clamped to kMaximumDeltaTime)
-//   (Update)
-//   Tween      tweens advance; their completions run here
-//   (LateUpdate)
-//   Animation  animators and skeletons advance
-//   Render     the frame is drawn, back to front
-//   Present    the drawn frame is shown
-//   EndOfFrame scene switches happen, destroyed objects are freed
-enum class FramePhase { Input, Tween, Animation, Render, Present, EndOfFrame };
 
 // The engine instance: scenes, every scene object, the frame loop and the per-world services,
 // which hold everything a run holds (the static fronts Time, Random, Paths, InputState,
@@ -50,7 +41,7 @@ class World {
   // True while the world's destructor takes its scenes down.
   bool tearingDown() const { return tearingDown_; }
 
-  // Runs one frame of `frameTime` seconds (see FramePhase).
+  // Runs one frame of `frameTime` seconds (see FrameStage).
   void Step(float frameTime);
   uint64_t frameCount() const { return frameCount_; }
   float time() const { return time_; }
@@ -77,8 +68,14 @@ class World {
   template <class S>
   S* FindService() const;
 
-  int AddHook(FramePhase phase, std::function<void()> hook);
-  void RemoveHook(int id);
+  // Keeps a hook in its place until dropped or reset; dropping it from inside a frame stops it
+  // at once.
+  using HookToken = Signal<>::Token;
+  // Runs `hook` every frame at `slot` (see FrameSlot), after the hooks already there. A hook
+  // that throws is logged at error level; the others run normally.
+  [[nodiscard]] HookToken AddHook(FrameSlot slot, OwnedCall<> hook);
+  // Told of each hook's place just before the hook runs (nullptr: nobody), to check the order.
+  void ObserveHooks(std::function<void(FrameSlot)> observer) { hookObserver_ = std::move(observer); }
 
   // Runs `fn`; a throw is logged at error level with `where` and swallowed.
   static void Guarded(const std::string& where, const std::function<void()>& fn);
@@ -106,7 +103,7 @@ class World {
   void DestroyComponent(Component* component, bool detach);
   void RunStarts();
   void RunPhase(void (Component::*call)(), const char* callName);
-  void RunHooks(FramePhase phase);
+  void RunHooks(FrameStage stage);
   void EndOfFrame();
   void Call(Component* component, void (Component::*call)(), const char* callName);
   void DestroyScene(Scene& scene);
@@ -123,13 +120,8 @@ class World {
   bool componentsDirty_ = false;
   std::vector<Component*> pendingStart_;
 
-  struct Hook {
-    int id;
-    FramePhase phase;
-    std::function<void()> fn;
-  };
-  std::vector<Hook> hooks_;
-  int nextHookId_ = 1;
+  std::array<Signal<>, kFrameSlotCount> hooks_;
+  std::function<void(FrameSlot)> hookObserver_;
 
   // In order of creation, for the teardown; byId_ finds them without a search.
   struct ServiceEntry {

@@ -1,7 +1,5 @@
 #include "Engine/Input/PlayerInput.h"
 
-#include <algorithm>
-
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -10,29 +8,9 @@
 
 namespace engine {
 
-int PlayerInput::ActionEvent::Add(Handler handler) {
-  handlers_.emplace_back(nextId_, std::move(handler));
-  return nextId_++;
-}
-
-void PlayerInput::ActionEvent::Remove(int id) {
-  for (auto& [hid, handler] : handlers_)
-    if (hid == id) handler = nullptr;
-  if (!raising_)
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](auto& h) { return !h.second; }),
-                    handlers_.end());
-}
-
-size_t PlayerInput::ActionEvent::size() const {
-  return std::count_if(handlers_.begin(), handlers_.end(), [](auto& h) { return h.second != nullptr; });
-}
-
 void PlayerInput::ActionEvent::Raise(const CallbackContext& context, const PlayerInput& owner) {
-  ++raising_;
-  const size_t count = handlers_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (!handlers_[i].second) continue;
-    auto handler = handlers_[i].second;  // the handler may remove itself
+  // Each subscriber guarded: one that throws leaves the others their callback.
+  subscribers_.snapshot().Visit([&](const Handler& handler) {
     try {
       handler(context);
     } catch (const std::exception& e) {
@@ -40,8 +18,8 @@ void PlayerInput::ActionEvent::Raise(const CallbackContext& context, const Playe
     } catch (...) {
       Log::Error(owner.where() + ": a callback of the action \"" + context.action->name + "\" failed");
     }
-  }
-  if (--raising_ == 0) Remove(0);  // no handler has id 0: this only drops removed entries
+    return false;
+  });
 }
 
 InputActionMap* PlayerInput::currentActionMap() const {
@@ -94,20 +72,18 @@ void PlayerInput::Awake() {
 
 void PlayerInput::OnEnable() {
   if (InputActionMap* map = currentActionMap()) map->Enable();
-  if (!hook_) hook_ = World::current().AddHook(FramePhase::Input, [this] { ProcessFrame(); });
+  if (!hook_.connected()) hook_ = World::current().AddHook(FrameSlot::PlayerInput, {this, &PlayerInput::ProcessFrame});
 }
 
 void PlayerInput::OnDisable() {
-  if (hook_) World::current().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.reset();
   // Quitting with a key held reports nothing: the listeners may already be gone.
   if (InputActionMap* map = currentActionMap())
     map->Disable(World::current().tearingDown() ? InputAction::Emit() : emit_);
 }
 
 void PlayerInput::OnDestroy() {
-  if (hook_) World::current().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.reset();
 }
 
 void PlayerInput::ProcessFrame() {

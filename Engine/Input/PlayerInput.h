@@ -1,10 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Input/InputActionAsset.h"
 
 namespace engine {
@@ -19,21 +18,20 @@ namespace engine {
 // normally.
 class PlayerInput : public Component {
  public:
-  // A multicast of callbacks. Subscribers added during a callback hear the next one; removed
-  // ones stop at once.
+  // The subscribers to every callback, on the signal type: one added during a callback hears
+  // the next one; one whose token is dropped, or whose owner is destroyed, stops at once.
   class ActionEvent {
    public:
-    using Handler = std::function<void(const CallbackContext&)>;
-    int Add(Handler handler);
-    void Remove(int id);
-    size_t size() const;
+    using Handler = OwnedCall<const CallbackContext&>;
+    using Token = Signal<const CallbackContext&>::Token;
+    // Subscribes for as long as the token is held.
+    [[nodiscard]] Token Add(Handler handler) { return subscribers_.Connect(std::move(handler)); }
+    size_t size() const { return subscribers_.size(); }
 
    private:
     friend class PlayerInput;
     void Raise(const CallbackContext& context, const PlayerInput& owner);
-    std::vector<std::pair<int, Handler>> handlers_;
-    int nextId_ = 1;
-    int raising_ = 0;
+    Signal<const CallbackContext&> subscribers_;
   };
 
   // Content: the actions asset (replaced by this player's copy when it wakes) and the map that
@@ -64,7 +62,7 @@ class PlayerInput : public Component {
   InputAction::Emit emit_;
   std::string currentMapName_;
   bool hasCurrentMap_ = false;
-  int hook_ = 0;
+  Signal<>::Token hook_;
 };
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/SdlInputAdapter.h"
 #include "Engine/Platform/Application.h"
-#include "Engine/Platform/Display.h"
 #include "Engine/Platform/FrameStats.h"
 #include "Engine/Platform/QuitSignals.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/SdlRenderer.h"
 
 namespace engine {

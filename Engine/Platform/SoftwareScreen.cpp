@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Display.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/SdlRenderer.h"
 
 namespace engine {

@@ -12,12 +12,7 @@
 namespace engine {
 
 SkeletonSystem::SkeletonSystem() {
-  animationHook_ = World::current().AddHook(FramePhase::Animation, [this] { AdvanceAll(Time::deltaTime()); });
-}
-
-SkeletonSystem::~SkeletonSystem() {
-  if (!World::exists()) return;
-  World::current().RemoveHook(animationHook_);
+  hook_ = World::current().AddHook(FrameSlot::Skeletons, {this, [this] { AdvanceAll(Time::deltaTime()); }});
 }
 
 SkeletonSystem& SkeletonSystem::Get() {

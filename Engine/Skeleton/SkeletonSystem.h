@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "Engine/Core/Signal.h"
+
 namespace engine {
 
 class Renderer;
@@ -14,7 +16,6 @@ class SkeletonPlayer;
 class SkeletonSystem {
  public:
   SkeletonSystem();
-  ~SkeletonSystem();
   SkeletonSystem(const SkeletonSystem&) = delete;
   SkeletonSystem& operator=(const SkeletonSystem&) = delete;
 
@@ -34,7 +35,7 @@ class SkeletonSystem {
  private:
   std::vector<SkeletonPlayer*> players_;
   std::vector<SkeletonAnimation*> world_;
-  int animationHook_ = 0;
+  Signal<>::Token hook_;  // its place in the frame
 };
 
 }  // namespace engine

@@ -32,11 +32,7 @@ const std::string& SetterWhere() {
 TweenManager::TweenManager() {
   // The floating texts start three tweens per typed character; start with room for a burst.
   tweens_.reserve(128);
-  hookId_ = World::current().AddHook(FramePhase::Tween, [this] { Update(Time::deltaTime()); });
-}
-
-TweenManager::~TweenManager() {
-  if (World::exists()) World::current().RemoveHook(hookId_);
+  hook_ = World::current().AddHook(FrameSlot::Tweens, {this, [this] { Update(Time::deltaTime()); }});
 }
 
 TweenManager& TweenManager::Get() {

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/OwnedCall.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Tween/Ease.h"
 
 namespace engine {
@@ -34,7 +35,6 @@ class TweenManager {
   using Setter = std::function<void(const glm::vec4& value)>;
 
   TweenManager();
-  ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
@@ -81,7 +81,7 @@ class TweenManager {
   std::vector<Tween> tweens_;
   uint64_t nextId_ = 1;
   bool updating_ = false;
-  int hookId_ = 0;
+  Signal<>::Token hook_;  // its place in the frame
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Display.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"

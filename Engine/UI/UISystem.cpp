@@ -5,8 +5,8 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/Display.h"
 #include "Engine/Render/Affine2D.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Skeleton/SkeletonSystem.h"
 #include "Engine/UI/Canvas.h"
@@ -69,25 +69,18 @@ bool SortsBefore(const Canvas* a, const Canvas* b) {
 
 UISystem::UISystem() {
   World& world = World::current();
-  // The Display clears the frame in a Render hook; ours must come after it.
-  world.Service<Display>();
-  inputHook_ = world.AddHook(FramePhase::Input, [this] {
-    UpdateLayout();
-    EventSystem::current().Process();
-  });
-  renderHook_ = world.AddHook(FramePhase::Render, [this] {
-    UpdateLayout();
-    const Display* display = World::current().FindService<Display>();
-    if (Renderer* renderer = display ? display->frameRenderer() : nullptr) Draw(*renderer);
-  });
+  inputHook_ = world.AddHook(FrameSlot::PointerEvents, {this, [this] {
+                                                          UpdateLayout();
+                                                          EventSystem::current().Process();
+                                                        }});
+  drawHook_ = world.AddHook(FrameSlot::DrawUI, {this, [this] {
+                                                  UpdateLayout();
+                                                  const Display* display = World::current().FindService<Display>();
+                                                  if (Renderer* renderer = display ? display->frameRenderer() : nullptr)
+                                                    Draw(*renderer);
+                                                }});
   canvases_.reserve(16);
   sorted_.reserve(16);
-}
-
-UISystem::~UISystem() {
-  if (!World::exists()) return;
-  World::current().RemoveHook(inputHook_);
-  World::current().RemoveHook(renderHook_);
 }
 
 UISystem& UISystem::Get() {

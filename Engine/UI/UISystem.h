@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "Engine/Core/Signal.h"
 #include "Engine/Render/Rect.h"
 
 namespace engine {
@@ -26,7 +27,6 @@ class Transform;
 class UISystem {
  public:
   UISystem();
-  ~UISystem();
   UISystem(const UISystem&) = delete;
   UISystem& operator=(const UISystem&) = delete;
 
@@ -59,8 +59,8 @@ class UISystem {
   std::vector<Canvas*> canvases_;  // enabled canvases
   std::vector<Canvas*> sorted_;
   uint64_t nextRegistration_ = 1;
-  int inputHook_ = 0;
-  int renderHook_ = 0;
+  Signal<>::Token inputHook_;
+  Signal<>::Token drawHook_;
 };
 
 }  // namespace engine

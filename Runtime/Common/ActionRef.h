@@ -8,7 +8,8 @@ namespace Quilmar {
 // A hook chain: handlers that take every argument by reference, so that each can change the
 // caller's values in place for the ones after it. An empty chain counts as no chain: test it
 // (`if (chain)`) before invoking. Changes made while the chain runs follow the engine's signal
-// rule: a handler added or removed meanwhile counts from the next invocation.
+// rule: a handler added or removed meanwhile counts from the next invocation; one whose token
+// is dropped, or whose object is destroyed, is skipped at once.
 template <class... Args>
 class ActionRef {
  public:

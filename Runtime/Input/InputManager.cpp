@@ -1,6 +1,5 @@
 #include "Runtime/Input/InputManager.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Input/InputBinding.h"
@@ -26,79 +25,39 @@ const char* InputManager::ModeName(InputMode mode) {
 void InputManager::Awake() {
   _input = GetComponent<engine::PlayerInput>();
   if (!_input) throw std::runtime_error("the input manager needs an input component on its object");
-  _subscription = _input->onActionTriggered.Add([this](const CallbackContext& c) { OnActionTriggered(c); });
+  _subscription = _input->onActionTriggered.Add({this, &InputManager::OnActionTriggered});
 }
 
 void InputManager::OnDestroy() {
-  if (_input) _input->onActionTriggered.Remove(_subscription);
-}
-
-static void Insert(std::vector<InputManager::InputHandle>& chain, const InputManager::InputHandle& handle,
-                   bool toFirst) {
-  if (toFirst)
-    chain.insert(chain.begin(), handle);
-  else
-    chain.push_back(handle);
-}
-
-static void RemoveFirst(std::vector<InputManager::InputHandle>& chain, const InputManager::InputHandle& handle) {
-  auto it = std::find(chain.begin(), chain.end(), handle);
-  if (it != chain.end()) chain.erase(it);
+  _subscription.reset();
 }
 
 void InputManager::Bind(const std::string& name, const InputHandle& handle, bool toFirst) {
-  Insert(dicBind[name], handle, toFirst);
+  dicBind[name].Add(handle, toFirst);
 }
 
 void InputManager::BindAll(const InputHandle& handle, bool toFirst) {
-  Insert(onTrigger, handle, toFirst);
+  onTrigger.Add(handle, toFirst);
 }
 
 void InputManager::Unbind(const std::string& name, const InputHandle& handle) {
-  if (auto it = dicBind.find(name); it != dicBind.end()) RemoveFirst(it->second, handle);
+  if (auto it = dicBind.find(name); it != dicBind.end()) it->second.RemoveFirst(handle);
 }
 
 void InputManager::UnBindAll(const InputHandle& handle) {
-  RemoveFirst(onTrigger, handle);
-}
-
-bool InputManager::Walk(const std::vector<InputHandle>& chain, const CallbackContext& context, bool& block) {
-  for (const InputHandle& handle : chain) {
-    if (handle.expired()) {
-      _expiredSeen = true;
-      continue;
-    }
-    handle(context, block);
-    if (block) return true;
-  }
-  return false;
-}
-
-void InputManager::DropExpired() {
-  auto drop = [](std::vector<InputHandle>& chain) {
-    chain.erase(std::remove_if(chain.begin(), chain.end(), [](const InputHandle& h) { return h.expired(); }),
-                chain.end());
-  };
-  drop(onTrigger);
-  for (auto& [name, chain] : dicBind) drop(chain);
-  _expiredSeen = false;
+  onTrigger.RemoveFirst(handle);
 }
 
 void InputManager::OnActionTriggered(const CallbackContext& context) {
-  // The chains as they stand now: a handler may bind, unbind or dispatch again meanwhile.
-  const std::vector<InputHandle> global = onTrigger;
-  std::vector<InputHandle> bound;
+  // Both chains as they stand now: a handler may bind, unbind or dispatch again meanwhile.
+  const Chain::Snapshot global = onTrigger.snapshot();
+  Chain::Snapshot bound;
   if (context.action)
-    if (auto it = dicBind.find(context.action->name); it != dicBind.end()) bound = it->second;
-  struct Sweep {
-    InputManager& self;
-    ~Sweep() {
-      if (self._expiredSeen) self.DropExpired();
-    }
-  } sweep{*this};
+    if (auto it = dicBind.find(context.action->name); it != dicBind.end()) bound = it->second.snapshot();
   bool block = false;
-  if (Walk(global, context, block)) return;
-  Walk(bound, context, block);
+  const auto blocked = [&block] { return block; };
+  if (global.EmitUntil(blocked, context, block)) return;
+  bound.EmitUntil(blocked, context, block);
 }
 
 void InputManager::SwitchMode(InputMode mode) {

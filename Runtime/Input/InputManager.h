@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/OwnedCall.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Input/PlayerInput.h"
 #include "Runtime/Common/ActionRef.h"
 
@@ -26,13 +26,15 @@ class InputManager : public engine::Component {
   // from its chain, never called. Bind a component's method ({this, &Window::OnCancel}) or a
   // free function.
   using InputHandle = engine::OwnedCall<CallbackContext, bool&>;
+  // A chain of handlers, in the order they run.
+  using Chain = engine::Signal<CallbackContext, bool&>;
 
   // Also the names of the action maps.
   enum class InputMode { GamePlay = 0, UI = 1, Texting = 2 };
 
   ActionRef<InputMode> EVENT_MODE_SWITCH;
-  std::vector<InputHandle> onTrigger;
-  std::unordered_map<std::string, std::vector<InputHandle>> dicBind;
+  Chain onTrigger;
+  std::unordered_map<std::string, Chain> dicBind;
 
   // A binding lasts until it is unbound or its owner is destroyed; a handle made anew from the
   // same owner and method unbinds it.
@@ -55,15 +57,9 @@ class InputManager : public engine::Component {
 
  private:
   void OnActionTriggered(const CallbackContext& context);
-  // Walks one chain; true when a handler set the block flag. Notes a handler whose owner is gone.
-  bool Walk(const std::vector<InputHandle>& chain, const CallbackContext& context, bool& block);
-  // Takes the handlers whose owners are gone out of every chain.
-  void DropExpired();
-
   engine::Handle<engine::PlayerInput> _input;
   std::unordered_map<std::string, std::string> _dicKeyString;
-  int _subscription = 0;
-  bool _expiredSeen = false;
+  engine::PlayerInput::ActionEvent::Token _subscription;
 };
 
 }  // namespace Quilmar

@@ -6,7 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Json/JsonSerializer.h"
-#include "Engine/Platform/Display.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/UI/CanvasGroup.h"

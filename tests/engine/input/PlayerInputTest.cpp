@@ -60,9 +60,10 @@ class PlayerInputTest : public testing_support::TestWorld {
     player = object->AddComponent<PlayerInput>();
     player->actions = loaded;
     object->SetActive(true);
-    player->onActionTriggered.Add([this](const CallbackContext& c) {
-      calls.push_back(player->currentActionMap()->name + "/" + c.action->name + " " + PhaseName(c.phase));
-    });
+    subscription = player->onActionTriggered.Add({this, [this](const CallbackContext& c) {
+                                                    calls.push_back(player->currentActionMap()->name + "/" +
+                                                                    c.action->name + " " + PhaseName(c.phase));
+                                                  }});
   }
   void Press(Key key) {
     InputState::SimulateKey(key, true);
@@ -73,6 +74,7 @@ class PlayerInputTest : public testing_support::TestWorld {
     Frames(1);
   }
   std::shared_ptr<InputActionAsset> loaded;
+  PlayerInput::ActionEvent::Token subscription;
   PlayerInput* player = nullptr;
   Calls calls;
 };
@@ -131,26 +133,42 @@ TEST_F(PlayerInputTest, AnUnknownMapLogsAnErrorAndKeepsTheCurrentOne) {
 
 TEST_F(PlayerInputTest, AThrowingSubscriberIsLoggedAndTheNextCallbackRuns) {
   int thrown = 0;
-  auto id = player->onActionTriggered.Add([&](const CallbackContext& c) {
-    if (c.started()) {
-      ++thrown;
-      throw std::runtime_error("handler broke");
-    }
-  });
+  auto thrower = player->onActionTriggered.Add({this, [&](const CallbackContext& c) {
+                                                  if (c.started()) {
+                                                    ++thrown;
+                                                    throw std::runtime_error("handler broke");
+                                                  }
+                                                }});
   Press(Key::Escape);
   EXPECT_EQ(thrown, 1);
   EXPECT_TRUE(Log::Contains("handler broke", LogLevel::Error)) << LogText();
   EXPECT_EQ(calls, (Calls{"GamePlay/Cancel started", "GamePlay/Cancel performed"}))
       << "the first subscriber heard both callbacks";
-  player->onActionTriggered.Remove(id);
+  thrower.reset();
   Release(Key::Escape);
   EXPECT_EQ(player->onActionTriggered.size(), 1u);
 }
 
+TEST_F(PlayerInputTest, ASubscriberDroppedDuringACallbackStopsAtOnceAndOneAddedHearsTheNext) {
+  Calls heard;
+  PlayerInput::ActionEvent::Token late, dropped;
+  auto first = player->onActionTriggered.Add(
+      {this, [&](const CallbackContext& c) {
+         heard.push_back(std::string("first ") + PhaseName(c.phase));
+         dropped.reset();
+         if (!late.connected())
+           late = player->onActionTriggered.Add(
+               {this, [&](const CallbackContext& l) { heard.push_back(std::string("late ") + PhaseName(l.phase)); }});
+       }});
+  dropped = player->onActionTriggered.Add({this, [&](const CallbackContext&) { heard.emplace_back("dropped"); }});
+  Press(Key::Escape);
+  EXPECT_EQ(heard, (Calls{"first started", "first performed", "late performed"}));
+}
+
 TEST_F(PlayerInputTest, ASubscriberMaySwitchTheMapFromInsideACallback) {
-  player->onActionTriggered.Add([this](const CallbackContext& c) {
-    if (c.performed()) player->SwitchCurrentActionMap("UI");
-  });
+  auto switcher = player->onActionTriggered.Add({this, [this](const CallbackContext& c) {
+                                                   if (c.performed()) player->SwitchCurrentActionMap("UI");
+                                                 }});
   InputState::SimulateKey(Key::Escape, true);
   InputState::SimulateKey(Key::Escape, false);
   InputState::SimulateKey(Key::Enter, true);

@@ -54,16 +54,16 @@ TEST_F(FrameStatsTest, BusyFramesCountAndSleepingDoesNotButTheWallClockShowsBoth
     runner.SetFrameStats(&stats);
     runner.RunFrame();
     // A frame that waits 30 ms and one that computes for 30 ms, as the world's hooks do them.
-    const int sleeper =
-        world->AddHook(engine::FramePhase::Render, [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+    auto sleeper = world->AddHook(engine::FrameSlot::DrawUI,
+                                  {this, [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }});
     runner.RunFrame();
-    world->RemoveHook(sleeper);
-    runner.RunFrame();  // the removal takes effect at the end of the frame it is in
-    world->AddHook(engine::FramePhase::Render, [] {
-      const double until = ThreadCpu() + 0.03;
-      while (ThreadCpu() < until) {
-      }
-    });
+    sleeper.reset();
+    runner.RunFrame();
+    auto worker = world->AddHook(engine::FrameSlot::DrawUI, {this, [] {
+                                                               const double until = ThreadCpu() + 0.03;
+                                                               while (ThreadCpu() < until) {
+                                                               }
+                                                             }});
     runner.RunFrame();
   }
   const auto lines = ReadLines(path);

@@ -2,8 +2,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Platform/Display.h"
 #include "Engine/Platform/SoftwareScreen.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SdlRenderer.h"
 #include "support/TestWorld.h"

@@ -6,7 +6,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Template.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Platform/Display.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Skeleton/AnimationState.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Platform/Display.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/HeadlessRenderer.h"
 #include "Engine/UI/Button.h"

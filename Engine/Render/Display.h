@@ -2,14 +2,16 @@
 #include <functional>
 #include <memory>
 
+#include "Engine/Core/Signal.h"
+
 namespace engine {
 
 class Renderer;
 
-// The world's screen: the renderer that draws each frame (none when headless without pixels).
-// Each drawn frame it begins and clears before every Render hook that was added after it, and
-// presents in the Present phase. A frame that is not drawn still runs everything else: only
-// the Render and Present phases find no renderer to draw with.
+// The world's screen and the frame's compositor: the renderer that draws each frame (none when
+// headless without pixels), which the UI and skeletons draw into. Each drawn frame it begins and
+// clears the frame first in the Render stage, and presents it in the Present stage. A frame that is not drawn still
+// runs everything else: only the Render and Present phases find no renderer to draw with.
 class Display {
  public:
   Display();
@@ -31,8 +33,8 @@ class Display {
   std::unique_ptr<Renderer> renderer_;
   std::function<void(Renderer&)> capture_;
   bool drawing_ = true;
-  int renderHook_ = 0;
-  int presentHook_ = 0;
+  Signal<>::Token beginHook_;
+  Signal<>::Token presentHook_;
 };
 
 }  // namespace engine
