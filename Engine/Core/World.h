@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Core/RandomSource.h"
 #include "Engine/Core/FrameSchedule.h"
+#include "Engine/Core/RandomSource.h"
 #include "Engine/Core/Signal.h"
 
 namespace engine {
