@@ -1,25 +1,13 @@
 #include "Script/GameRecords.h"
 
 #include <stdexcept>
-#include <typeinfo>
 
 #include "Runtime/Core/GameManager.h"
 
 namespace {
-// The first registered controller that holds the records, or nullptr. The items ask for every
-// typed character and a cast walk costs, so the class found last is tried first by its exact
-// type, which only the class of a controller decides.
+// The first registered controller that holds the records, or nullptr.
 GameRecords* Running() {
-  static const std::type_info* holder = nullptr;
-  for (const auto& c : Quilmar::GameManager::instance()->gameControllers) {
-    if (!c) continue;
-    if (holder && typeid(*c) == *holder) return static_cast<GameRecords*>(c.get());
-    if (auto* records = dynamic_cast<GameRecords*>(c.get())) {
-      holder = &typeid(*c);
-      return records;
-    }
-  }
-  return nullptr;
+  return Quilmar::GameManager::instance()->GetController<GameRecords>();
 }
 }  // namespace
 

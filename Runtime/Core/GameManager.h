@@ -22,10 +22,17 @@ class GameManager : public MonoGlobalSingleton<GameManager> {
   // The first registered controller that is a T, or nullptr.
   template <class T>
   T* GetController() const {
+    // The items ask for every typed character, and a cast walk costs: a class once found to be a
+    // T is known by its exact type from then on (a fact of the classes, not of the run).
+    static const std::type_info* known = &typeid(T);
     for (const auto& c : gameControllers) {
-      // The exact class first: the items ask for every typed character, and a cast walk costs.
-      if (c && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (!c) continue;
+      const std::type_info& type = typeid(*c);
+      if (type == *known || type == typeid(T)) return static_cast<T*>(c.get());
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        known = &type;
+        return t;
+      }
     }
     return nullptr;
   }

@@ -37,6 +37,8 @@ class LateController : public NamedController {
   using NamedController::NamedController;
 };
 
+class OtherController : public GameController {};
+
 using GameManagerTest = testing_support::TestWorld;
 
 std::vector<engine::GameObject*> RootsNamed(const std::string& name) {
@@ -151,6 +153,18 @@ TEST_F(GameManagerTest, GetControllerGivesTheFirstRegisteredOfTheClassOrOfADeriv
   second->Start();
   EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), plain.get());
   EXPECT_EQ(GameManager::instance()->GetController<LateController>(), nullptr);
+}
+
+TEST_F(GameManagerTest, AClassRememberedAsABasesAnswerIsOnlyTakenForControllersOfThatClass) {
+  auto other = std::make_shared<OtherController>();
+  auto derived = std::make_shared<LateController>("derived");
+  other->Start();
+  derived->Start();
+  // The first ask finds the derived class by a cast and remembers it; the second goes by that
+  // class, and neither may take the unrelated controller standing first.
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), derived.get());
+  EXPECT_EQ(GameManager::instance()->GetController<NamedController>(), derived.get());
+  EXPECT_EQ(GameManager::instance()->GetController<OtherController>(), other.get());
 }
 
 TEST_F(GameManagerTest, GetControllerBeforeAnyRegistrationIsNone) {

@@ -1,7 +1,7 @@
 #include "UI/HUD/Script/UI_HUD.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 
